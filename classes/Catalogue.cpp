@@ -1,0 +1,25 @@
+#include "Catalogue.h"
+
+#include <array>
+
+namespace skillcalc {
+
+namespace {
+
+// Picker order: Bard, Blademaster, Champion, Druid, Eldritch, Enchanter,
+// Hero, Mentalist, Nightshade, Ranger, Warden.
+constexpr std::array kCatalogue{
+    ClassEntry{&BardProfile, &BardLayout},
+};
+
+}  // namespace
+
+std::span<const ClassEntry> Catalogue() { return kCatalogue; }
+
+const ClassEntry* FindClass(std::string_view name) {
+    for (const ClassEntry& entry : kCatalogue)
+        if (entry.profile->name == name) return &entry;
+    return nullptr;
+}
+
+}  // namespace skillcalc

@@ -1,0 +1,154 @@
+#include "Planner.h"
+
+#include <ranges>
+
+namespace skillcalc {
+
+namespace {
+
+double CurrentPointsLeft(const PlannerState& state) {
+    return PointsLeft(state.total, state.lines | std::views::transform(&LineState::used));
+}
+
+void ShowPointsLeft(PlannerState& state) {
+    state.pointsLeftText = NumberText(state.pointsLeft);
+    state.pointsLeftRed = PointsLeftIsRed(state.pointsLeft);
+}
+
+bool IsClosed(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
+
+void ApplyClosedGate(PlannerState& state, std::size_t index) {
+    const SpecLine& spec = state.profile->lines[index];
+    switch (spec.gateKind) {
+    case GateKind::DisableOnly:
+        SetLineEnabled(state, index, false);
+        break;
+    case GateKind::DisableAndClearBox:
+        SetLineAbilityText(state, index, {});
+        SetLineEnabled(state, index, false);
+        break;
+    case GateKind::DisableAndReset: {
+        SetLineEnabled(state, index, false);
+        LineState& line = state.lines[index];
+        line.skill = 1;
+        line.used = 0;
+        line.skillText = "1";
+        line.usedText = "0";
+        line.percentText = "0";
+        SetLineAbilityText(state, index, {});
+        break;
+    }
+    }
+}
+
+void ApplyOpenGate(PlannerState& state, std::size_t index) {
+    const SpecLine& spec = state.profile->lines[index];
+    SetLineEnabled(state, index, true);
+    if (spec.gateKind != GateKind::DisableOnly) SetLineAbilityText(state, index, std::string(spec.gateText));
+}
+
+}  // namespace
+
+std::string LevelEntryText(int index) { return std::to_string(kFirstLevel + index); }
+
+PlannerState LoadPlanner(const ClassProfile& profile) {
+    PlannerState state;
+    state.profile = &profile;
+    state.blockEnabled = !profile.blockStartsDisabled;
+    state.lines.resize(profile.lines.size());
+    state.selectedIndex = 0;
+    ChangeLevel(state, 0);
+    return state;
+}
+
+void ChangeLevel(PlannerState& state, int index) {
+    state.selectedIndex = index;
+    state.level = kFirstLevel + index;
+    state.total = TotalPoints(state.level, state.profile->pointsPerLevel);
+    state.pointsLeft = CurrentPointsLeft(state);
+    state.pointsLeftText = NumberText(state.pointsLeft);
+    state.totalText = NumberText(state.total);
+    if (state.profile->blockStartsDisabled) state.blockEnabled = true;
+    UpdateSpecLimits(state);
+    for (std::size_t i = 0; i < state.lines.size(); ++i) RecalculateLine(state, i);
+}
+
+void StepLevel(PlannerState& state, int direction) {
+    if (direction < 0 && state.selectedIndex > 0) {
+        ChangeLevel(state, state.selectedIndex - 1);
+    } else if (direction > 0 && state.selectedIndex < kLevelCount - 1) {
+        ChangeLevel(state, state.selectedIndex + 1);
+    }
+}
+
+void ClearLevelSelection(PlannerState& state) { state.selectedIndex = -1; }
+
+bool CanMoveSlider(const PlannerState& state, std::size_t line, int value) {
+    if (line >= state.lines.size()) return false;
+    const LineState& slider = state.lines[line];
+    return slider.enabled && value >= slider.minimum && value <= slider.maximum;
+}
+
+bool MoveSlider(PlannerState& state, std::size_t line, int value) {
+    if (!CanMoveSlider(state, line, value)) return false;
+    if (state.lines[line].position == value) return true;
+    state.lines[line].position = value;
+    RecalculateLine(state, line);
+    return true;
+}
+
+void RecalculateLine(PlannerState& state, std::size_t index) {
+    ++state.recalculations;
+    const SpecLine& spec = state.profile->lines[index];
+    LineState& line = state.lines[index];
+    line.skill = line.position;
+    line.used = SpecCost(line.skill);
+    line.skillText = NumberText(line.skill);
+    line.usedText = NumberText(line.used);
+    const double percent = SharePercent(line.used, state.total);
+    line.percentText = NumberText(percent);
+    line.percentRed = PercentIsRed(percent);
+    state.pointsLeft = CurrentPointsLeft(state);
+    ShowPointsLeft(state);
+    if (spec.abilityTable) SetLineAbilityText(state, index, LookupAbility(*spec.abilityTable, line.skill));
+    UpdateSpecLimits(state);
+}
+
+void UpdateSpecLimits(PlannerState& state) {
+    const auto& specs = state.profile->lines;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const SpecLine& spec = specs[i];
+        if (IsClosed(spec, state.level)) {
+            ApplyClosedGate(state, i);
+            continue;
+        }
+        if (spec.gateLevel > 0) ApplyOpenGate(state, i);
+        // Read skill and points left afresh: a nested recalculation of an
+        // earlier line may have changed them.
+        SetLineMaximum(state, i, LineLimit(state.lines[i].skill, state.pointsLeft, LineCap(spec.capRule, state.level)));
+    }
+}
+
+void SetLineMaximum(PlannerState& state, std::size_t index, int max) {
+    LineState& line = state.lines[index];
+    line.maximum = max;
+    if (line.position > max) {
+        line.position = max;
+        RecalculateLine(state, index);
+    }
+}
+
+void SetLineEnabled(PlannerState& state, std::size_t index, bool enabled) { state.lines[index].enabled = enabled; }
+
+void SetLineAbilityText(PlannerState& state, std::size_t index, std::string text) {
+    state.lines[index].abilityText = std::move(text);
+}
+
+std::optional<Explanation> ShowExplanation(const PlannerState& state, std::size_t index) {
+    if (index >= state.lines.size()) return std::nullopt;
+    const auto& explanation = state.profile->lines[index].explanation;
+    if (!explanation) return std::nullopt;
+    return Explanation{std::string(explanation->title), ExplanationText(*explanation)};
+}
+
+}  // namespace skillcalc

@@ -1,0 +1,55 @@
+#pragma once
+// The point arithmetic every planner rests on: points earned by a level, the
+// cost of a spec level, a line's share of the total, points left and how far
+// a slider may move. Pure functions; their order of operations and rounding
+// decide the numbers the user sees, so each computes exactly as documented.
+
+#include <optional>
+#include <ranges>
+#include <string>
+
+namespace skillcalc {
+
+// How a line's slider maximum is bounded by the character level.
+enum class CapRule { CapAtLevel, CapAtHalfLevel, NoCap };
+
+// A slider cap, or no cap at all (only the points decide).
+using Cap = std::optional<int>;
+
+inline constexpr int kFirstLevel = 6;
+inline constexpr int kLastLevel = 50;
+inline constexpr int kLevelCount = kLastLevel - kFirstLevel + 1;  // 45 list entries
+
+// 14 points, then for each level from 6 up: floor(total + perLevel * level).
+double TotalPoints(int level, double pointsPerLevel);
+
+// Sum of 2..skill: spec level 1 is free, each further level costs its number.
+int SpecCost(int skill);
+
+// floor(used / total * 100), divided first and multiplied second.
+double SharePercent(int used, double total);
+
+// Total minus every line's points, subtracted one after the other in line order.
+template <std::ranges::input_range UsedRange>
+double PointsLeft(double total, UsedRange&& usedOfAllLines) {
+    for (int used : usedOfAllLines) total -= used;
+    return total;
+}
+
+// How many single steps from `skill` the running sum skill, skill+1, ... up
+// to 100 stays strictly below the points left.
+int AffordableSteps(int skill, double pointsLeft);
+
+Cap LineCap(CapRule capRule, int level);
+
+// skill + AffordableSteps, cut to the cap when it exceeds it.
+int LineLimit(int skill, double pointsLeft, Cap cap);
+
+// Plain decimal text of a whole number: "23", "-10", no grouping, no point.
+std::string NumberText(double value);
+
+// A shown percent or points-left value is red beyond these bounds.
+inline bool PercentIsRed(double percent) { return percent > 100; }
+inline bool PointsLeftIsRed(double pointsLeft) { return pointsLeft < 0; }
+
+}  // namespace skillcalc
