@@ -24,7 +24,28 @@ std::span<const ClassEntry> Catalogue();
 // The class whose name is exactly `name`, or nullptr.
 const ClassEntry* FindClass(std::string_view name);
 
+// One profile and one layout per class, each defined in its frm<Class>.cpp.
 extern const ClassProfile BardProfile;
 extern const PlannerWindowLayout BardLayout;
+extern const ClassProfile BlademasterProfile;
+extern const PlannerWindowLayout BlademasterLayout;
+extern const ClassProfile ChampionProfile;
+extern const PlannerWindowLayout ChampionLayout;
+extern const ClassProfile DruidProfile;
+extern const PlannerWindowLayout DruidLayout;
+extern const ClassProfile EldritchProfile;
+extern const PlannerWindowLayout EldritchLayout;
+extern const ClassProfile EnchanterProfile;
+extern const PlannerWindowLayout EnchanterLayout;
+extern const ClassProfile HeroProfile;
+extern const PlannerWindowLayout HeroLayout;
+extern const ClassProfile MentalistProfile;
+extern const PlannerWindowLayout MentalistLayout;
+extern const ClassProfile NightshadeProfile;
+extern const PlannerWindowLayout NightshadeLayout;
+extern const ClassProfile RangerProfile;
+extern const PlannerWindowLayout RangerLayout;
+extern const ClassProfile WardenProfile;
+extern const PlannerWindowLayout WardenLayout;
 
 }  // namespace skillcalc
