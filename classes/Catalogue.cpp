@@ -10,6 +10,9 @@ namespace {
 // Hero, Mentalist, Nightshade, Ranger, Warden.
 constexpr std::array kCatalogue{
     ClassEntry{&BardProfile, &BardLayout},
+    ClassEntry{&HeroProfile, &HeroLayout},
+    ClassEntry{&NightshadeProfile, &NightshadeLayout},
+    ClassEntry{&WardenProfile, &WardenLayout},
 };
 
 }  // namespace
