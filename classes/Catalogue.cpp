@@ -10,8 +10,11 @@ namespace {
 // Hero, Mentalist, Nightshade, Ranger, Warden.
 constexpr std::array kCatalogue{
     ClassEntry{&BardProfile, &BardLayout},
+    ClassEntry{&BlademasterProfile, &BlademasterLayout},
+    ClassEntry{&ChampionProfile, &ChampionLayout},
     ClassEntry{&HeroProfile, &HeroLayout},
     ClassEntry{&NightshadeProfile, &NightshadeLayout},
+    ClassEntry{&RangerProfile, &RangerLayout},
     ClassEntry{&WardenProfile, &WardenLayout},
 };
 
