@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the program under a virtual X server with a window manager, clicks
+# every enabled class button in turn and saves a screenshot of the picker
+# with that class's window beside it into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh --screenshots
+command -v xdotool >/dev/null || { sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo); "${sudo_cmd[@]}" apt-get install -y -qq xdotool; }
+tools/build.sh >/dev/null
+build="${SKILLCALC_BUILD_DIR:-build}"
+out=docs/screenshots
+mkdir -p "$out"
+
+display=:57
+Xvfb "$display" -screen 0 1024x600x24 -dpi 96 -nolisten tcp &
+xvfb=$!
+trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+"$build/windows/skillcalc" &
+app=$!
+
+picker=""
+for _ in $(seq 50); do
+    picker=$(xdotool search --name '^Hibernia$' 2>/dev/null | head -n 1) && [ -n "$picker" ] && break
+    sleep 0.2
+done
+[ -n "$picker" ] || { echo "the picker did not appear" >&2; exit 1; }
+xdotool windowmove "$picker" 20 20
+sleep 0.5
+snap() { import -window root -crop 700x420+0+0 +repage "$out/$1.png"; }
+snap picker
+
+# Class buttons: 8 px from the left, 16 px from the top, 24 px apart, 129 x 25 at 96 dpi.
+classes=(Bard Blademaster Champion Druid Eldritch Enchanter Hero Mentalist Nightshade Ranger Warden)
+for i in "${!classes[@]}"; do
+    xdotool mousemove --window "$picker" 72 $((28 + 24 * i)) click 1
+    sleep 0.6
+    if xdotool search --onlyvisible --name "Skills Calculator" >/dev/null 2>&1; then
+        snap "$(echo "${classes[$i]}" | tr 'A-Z' 'a-z')"
+        xdotool mousemove --window "$picker" 72 $((28 + 24 * i)) click 1  # hide it again
+        sleep 0.3
+    fi
+done
+echo "screenshots in $out"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+
+namespace skillcalc {
+
+// A label with a thin single border, for the value boxes and ability boxes.
+class BorderedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit BorderedLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace skillcalc

@@ -1,0 +1,279 @@
+#include "PlannerWindow.h"
+
+#include "AbilityBox.h"
+#include "BorderedLabel.h"
+#include "Look.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace skillcalc {
+
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment ToQt(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return Qt::AlignLeft;
+    case TextAlign::Centre: return Qt::AlignHCenter;
+    case TextAlign::Right: break;
+    }
+    return Qt::AlignRight;
+}
+
+QLabel* MakeLabel(QWidget* parent, std::string_view text, const TwipRect& rect, Qt::Alignment align,
+                  const QFont& font = look::SansFont()) {
+    auto* label = new QLabel(ToQString(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setFont(font);
+    look::Place(*label, rect);
+    return label;
+}
+
+// A value box: a right-aligned number in a bordered label.
+QLabel* MakeValueBox(QWidget* parent, std::string_view name, const TwipRect& rect, bool bold = false) {
+    auto* label = new BorderedLabel(parent);
+    label->setObjectName(ToQString(name));
+    label->setFont(look::SansFont(8.25, bold));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    look::Place(*label, rect);
+    return label;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+void SetWarning(QLabel& label, bool red) {
+    SetTextColour(label, look::ToQColor(red ? kWarningRed : kBlack));
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      m_profile(*entry.profile),
+      m_layout(*entry.layout),
+      m_state(LoadPlanner(*entry.profile)) {
+    setObjectName(QStringLiteral("frm") + ToQString(m_profile.name));
+    setWindowTitle(ToQString(m_profile.windowCaption));
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window discards it and its plan
+    setFixedSize(look::ToPixels(m_layout.clientWidth, m_layout.clientHeight));
+    if (m_layout.background == WindowBackground::ScrollBar) {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, background.color(QPalette::Button));
+        setPalette(background);
+        setAutoFillBackground(true);
+    }
+    setFont(look::SansFont());
+
+    QLabel* title = MakeLabel(this, m_profile.titleText, m_layout.title, Qt::AlignHCenter,
+                              look::SerifFont(m_layout.titlePointSize, true, true));
+    SetTextColour(*title, look::ToQColor(kBlue));
+
+    buildLevelAndPoints();
+    buildHeaders();
+    buildRows();
+    applyFocusOrder();
+    redraw();
+}
+
+void PlannerWindow::buildLevelAndPoints() {
+    MakeLabel(this, "Level:", m_layout.levelLabel, Qt::AlignRight)->setObjectName("Label1");
+
+    m_level = new QComboBox(this);
+    m_level->setObjectName("cmbLevel");
+    m_level->setEditable(true);
+    m_level->setInsertPolicy(QComboBox::NoInsert);
+    m_level->setCompleter(nullptr);
+    m_level->setMaxVisibleItems(12);
+    for (int i = 0; i < kLevelCount; ++i) m_level->addItem(QString::fromStdString(LevelEntryText(i)));
+    // Typed text never chooses a level: only an entry picked from the list
+    // (or with the arrow keys) does. The combo box would otherwise select a
+    // matching entry when editing ends.
+    disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
+    disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
+    look::Place(*m_level, m_layout.levelList);
+    connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
+    connect(m_level->lineEdit(), &QLineEdit::textEdited, this, &PlannerWindow::typeLevelText);
+
+    m_levelDown = new QPushButton("-", this);
+    m_levelDown->setObjectName("cmdLevelDown");
+    look::Place(*m_levelDown, m_layout.levelDown);
+    connect(m_levelDown, &QPushButton::clicked, this, [this] { stepLevel(-1); });
+
+    m_levelUp = new QPushButton("+", this);
+    m_levelUp->setObjectName("cmdLevelUp");
+    look::Place(*m_levelUp, m_layout.levelUp);
+    connect(m_levelUp, &QPushButton::clicked, this, [this] { stepLevel(+1); });
+
+    MakeLabel(this, m_profile.pointsPerLevelLabel, m_layout.pointsPerLevelLabel, Qt::AlignRight)
+        ->setObjectName("label2_0");
+    m_pointsPerLevel = new QLineEdit(ToQString(m_profile.pointsPerLevelText), this);
+    m_pointsPerLevel->setObjectName("Text1");
+    m_pointsPerLevel->setReadOnly(true);
+    m_pointsPerLevel->setFocusPolicy(Qt::ClickFocus);
+    QPalette menuColour = m_pointsPerLevel->palette();
+    menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Window));
+    m_pointsPerLevel->setPalette(menuColour);
+    m_pointsPerLevel->setTextMargins(0, 0, 0, 0);
+    look::Place(*m_pointsPerLevel, m_layout.pointsPerLevelText);
+
+    MakeLabel(this, "Points Left:", m_layout.pointsLeftLabel, Qt::AlignRight)->setObjectName("label2_1");
+    m_pointsLeft = MakeValueBox(this, "lblPointsLeft", m_layout.pointsLeft);
+    MakeLabel(this, "/", m_layout.slash, Qt::AlignLeft)->setObjectName("Label17");
+    m_total = MakeValueBox(this, "lblTotalPoints", m_layout.totalPoints);
+}
+
+void PlannerWindow::buildHeaders() {
+    MakeLabel(this, "Skills Available", m_layout.skillsHeader, Qt::AlignHCenter);
+    MakeLabel(this, "(Click for an explanation)", m_layout.explanationHeader, Qt::AlignLeft,
+              look::SansFont(8.25, false, true));
+
+    m_block = new QFrame(this);
+    m_block->setObjectName("fraStats");
+    m_block->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    look::Place(*m_block, m_layout.block);
+
+    MakeLabel(m_block, "Specialization Level", m_layout.specHeader, Qt::AlignHCenter, look::SansFont(8.25, true));
+    MakeLabel(m_block, "Pts Used", m_layout.usedHeader, Qt::AlignLeft);
+    MakeLabel(m_block, "%", m_layout.percentHeader, Qt::AlignHCenter);
+}
+
+void PlannerWindow::buildRows() {
+    const auto& lines = m_profile.lines;
+    m_rows.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SpecLine& spec = lines[i];
+        const LineLayout& place = m_layout.lines[i];
+        Row& row = m_rows[i];
+
+        row.caption = MakeLabel(m_block, spec.caption, place.caption, ToQt(place.captionAlign));
+        row.caption->setWordWrap(true);
+        SetTextColour(*row.caption, look::ToQColor(spec.captionColour));
+
+        row.slider = new QSlider(Qt::Horizontal, m_block);
+        row.slider->setObjectName(ToQString(spec.sliderName));
+        row.slider->setRange(1, 2);
+        row.slider->setSingleStep(1);
+        row.slider->setPageStep(1);
+        // A drag is one move, taken when the thumb is released.
+        row.slider->setTracking(false);
+        look::Place(*row.slider, {m_layout.sliderLeft, place.rowTop, m_layout.sliderWidth, kRowHeight});
+        connect(row.slider, &QSlider::valueChanged, this, [this, i](int value) { moveSlider(i, value); });
+
+        row.skill = MakeValueBox(m_block, spec.skillLabelName,
+                                 {m_layout.skillLeft, place.rowTop, m_layout.skillWidth, kRowHeight}, true);
+        row.used = MakeValueBox(m_block, spec.usedLabelName,
+                                {m_layout.usedLeft, place.rowTop, m_layout.usedWidth, kRowHeight});
+        row.percent = MakeValueBox(m_block, spec.percentLabelName,
+                                   {m_layout.percentLeft, place.rowTop, m_layout.percentWidth, kRowHeight});
+
+        row.box = new AbilityBox(this);
+        row.box->setObjectName(ToQString(spec.boxName));
+        row.box->setFont(look::SmallFont(6.75));
+        row.box->setWordWrap(true);
+        row.box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetTextColour(*row.box, look::ToQColor(spec.boxColour));
+        look::Place(*row.box, place.box);
+        if (spec.explanation) {
+            row.box->setCursor(Qt::PointingHandCursor);
+            connect(row.box, &AbilityBox::clicked, this, [this, i] { showExplanation(i); });
+        }
+    }
+}
+
+void PlannerWindow::applyFocusOrder() {
+    std::vector<QWidget*> order;
+    if (m_layout.focusOrder.empty()) {
+        order = {m_level, m_levelDown, m_levelUp};
+        for (const Row& row : m_rows) order.push_back(row.slider);
+    } else {
+        for (const FocusStop& stop : m_layout.focusOrder) {
+            switch (stop.control) {
+            case FocusControl::LevelList: order.push_back(m_level); break;
+            case FocusControl::PointsPerLevelText:
+                m_pointsPerLevel->setFocusPolicy(Qt::StrongFocus);
+                order.push_back(m_pointsPerLevel);
+                break;
+            case FocusControl::LevelUp: order.push_back(m_levelUp); break;
+            case FocusControl::LevelDown: order.push_back(m_levelDown); break;
+            case FocusControl::Slider: order.push_back(m_rows.at(static_cast<std::size_t>(stop.line)).slider); break;
+            }
+        }
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    m_level->setFocus();
+}
+
+void PlannerWindow::chooseLevel(int index) {
+    ChangeLevel(m_state, index);
+    redraw();
+}
+
+void PlannerWindow::typeLevelText() {
+    ClearLevelSelection(m_state);
+    redraw();
+}
+
+void PlannerWindow::stepLevel(int direction) {
+    StepLevel(m_state, direction);
+    redraw();
+}
+
+void PlannerWindow::moveSlider(std::size_t line, int value) {
+    MoveSlider(m_state, line, value);
+    redraw();
+}
+
+void PlannerWindow::showExplanation(std::size_t line) {
+    const std::optional<Explanation> explanation = ShowExplanation(m_state, line);
+    if (!explanation) return;
+    // The toolkit breaks lines at LF alone.
+    const QString text = QString::fromStdString(explanation->text).replace("\r\n", "\n");
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(explanation->title), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void PlannerWindow::redraw() {
+    if (m_state.selectedIndex >= 0) {
+        const QSignalBlocker blocker(m_level);
+        m_level->setCurrentIndex(m_state.selectedIndex);
+        m_level->setEditText(m_level->itemText(m_state.selectedIndex));
+    }
+    m_pointsLeft->setText(QString::fromStdString(m_state.pointsLeftText));
+    SetWarning(*m_pointsLeft, m_state.pointsLeftRed);
+    m_total->setText(QString::fromStdString(m_state.totalText));
+    m_block->setEnabled(m_state.blockEnabled);
+
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const LineState& line = m_state.lines[i];
+        Row& row = m_rows[i];
+        {
+            // Values set from the state are not user moves.
+            const QSignalBlocker blocker(row.slider);
+            row.slider->setMaximum(line.maximum);
+            row.slider->setValue(line.position);
+            row.slider->setEnabled(line.enabled);
+        }
+        row.skill->setText(QString::fromStdString(line.skillText));
+        row.used->setText(QString::fromStdString(line.usedText));
+        row.percent->setText(QString::fromStdString(line.percentText));
+        SetWarning(*row.percent, line.percentRed);
+        row.box->setText(QString::fromStdString(line.abilityText));
+    }
+}
+
+}  // namespace skillcalc
