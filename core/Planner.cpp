@@ -35,6 +35,8 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
         line.skillText = "1";
         line.usedText = "0";
         line.percentText = "0";
+        // The shown "0" is no warning, whatever the last recalculation coloured.
+        line.percentRed = false;
         SetLineAbilityText(state, index, {});
         break;
     }

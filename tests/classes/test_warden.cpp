@@ -29,9 +29,20 @@ protected:
         EXPECT_EQ(parry.skillText, "1");
         EXPECT_EQ(parry.usedText, "0");
         EXPECT_EQ(parry.percentText, "0");
+        EXPECT_FALSE(parry.percentRed);
         EXPECT_EQ(parry.abilityText, "");
     }
 };
+
+TEST_F(WardenPlanner, ClosedParryNeverShowsItsResetPercentInRed) {
+    // Re-running Parry during the level change briefly works out 119 of 23
+    // points (517 percent); the closed line then shows a black "0".
+    Level(15);
+    Move(kParry, 15);
+    Level(6);
+    ExpectReset(Line(kParry));
+    EXPECT_EQ(Line(kParry).position, 15);
+}
 
 TEST_F(WardenPlanner, OpensAtLevelSixWithParryClosed) {
     EXPECT_TRUE(state.blockEnabled);
