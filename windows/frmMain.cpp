@@ -105,7 +105,6 @@ void frmMain::toggleClass(std::size_t index) {
     const QRect picker = frameGeometry();
     window->move(picker.x() + picker.width(), picker.y());
     window->show();
-    window->raise();
     window->activateWindow();
 }
 

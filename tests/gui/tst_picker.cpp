@@ -1,0 +1,183 @@
+// The class picker: its buttons and keyboard order, the toggling and placing
+// of the class windows, close requests refused, and Exit ending the program.
+#include "GuiTestSupport.h"
+#include "PlannerWindow.h"
+#include "frmMain.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace skillcalc;
+using namespace skillcalc::testing;
+
+class PickerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<frmMain> m_picker;
+
+    frmMain& open() {
+        m_picker = std::make_unique<frmMain>();
+        m_picker->show();
+        if (!QTest::qWaitForWindowExposed(m_picker.get())) qFatal("picker not exposed");
+        return *m_picker;
+    }
+    QPushButton& button(const QString& name) { return *Control<QPushButton>(*m_picker, name); }
+    void click(const QString& name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+    QPoint expectedPlace() const {
+        const QRect frame = m_picker->frameGeometry();
+        return QPoint(frame.x() + frame.width(), frame.y());
+    }
+    // Any built-in class other than Bard.
+    static const char* otherClass() {
+        for (const ClassEntry& entry : Catalogue())
+            if (entry.profile->name != "Bard") return entry.profile->name.data();
+        return nullptr;
+    }
+
+private slots:
+    void cleanup() { m_picker.reset(); }
+
+    void showsTheClassButtonsAndExit() {
+        frmMain& picker = open();
+        QCOMPARE(picker.windowTitle(), QString("Hibernia"));
+        QCOMPARE(Text(picker, "Label1"), QString("Skills Calculator"));
+        QCOMPARE(Text(picker, "Label2"), QString("10/1/01"));
+        QVERIFY(Control<QWidget>(picker, "Label2")->x() == 0);
+        QCOMPARE(button("cmdExit").text(), QString("E&xit"));
+        QVERIFY(button("cmdExit").isDefault());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&button("cmdExit")));
+        QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(picker.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(picker.windowFlags() & Qt::WindowMinimizeButtonHint);
+        for (std::string_view name : frmMain::kClassNames) {
+            const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            QCOMPARE(button("cmd" + text).text(), text);
+            QCOMPARE(button("cmd" + text).isEnabled(), FindClass(name) != nullptr);
+        }
+    }
+
+    void tabOrderStartsAtExit() {
+        frmMain& picker = open();
+        const QStringList expected{"cmdBard", "cmdChampion", "cmdDruid", "cmdEldritch", "cmdEnchanter",
+                                   "cmdMentalist", "cmdNightshade", "cmdWarden", "cmdHero", "cmdRanger",
+                                   "cmdBlademaster"};
+        QWidget* widget = &button("cmdExit");
+        for (const QString& name : expected) {
+            do widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(widget->objectName(), name);
+        }
+        Q_UNUSED(picker);
+    }
+
+    void classButtonTogglesItsWindowAgainstTheRightEdge() {
+        frmMain& picker = open();
+        QVERIFY(!picker.classWindow("Bard"));
+        click("cmdBard");
+        PlannerWindow* bard = picker.classWindow("Bard");
+        QVERIFY(bard && bard->isVisible());
+        QCOMPARE(bard->parentWidget(), static_cast<QWidget*>(&picker));
+        QVERIFY(bard->windowFlags() & Qt::Dialog);
+        QVERIFY(!(bard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(bard->pos(), expectedPlace());
+        QCOMPARE(bard->state().level, 6);
+
+        // Change the plan, hide, show: the values are kept.
+        QSlider* regrowth = Control<QSlider>(*bard, "sldRegrowth");
+        regrowth->setFocus();
+        QTest::keyClick(regrowth, Qt::Key_End);
+        click("cmdBard");
+        QVERIFY(!bard->isVisible());
+        click("cmdBard");
+        QCOMPARE(picker.classWindow("Bard"), bard);
+        QVERIFY(bard->isVisible());
+        QCOMPARE(Text(*bard, "lblRegSkill"), QString("6"));
+        QCOMPARE(regrowth->value(), 6);
+    }
+
+    void anotherClassTakesThePlaceOfTheShownOne() {
+        const char* other = otherClass();
+        if (!other) QSKIP("only one class built in");
+        frmMain& picker = open();
+        click("cmdBard");
+        click(QString("cmd") + other);
+        QVERIFY(!picker.classWindow("Bard")->isVisible());
+        PlannerWindow* shown = picker.classWindow(other);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->pos(), expectedPlace());
+    }
+
+    void windowIsPlacedAtThePickersNewEdge() {
+        frmMain& picker = open();
+        click("cmdBard");
+        click("cmdBard");
+        picker.move(picker.pos() + QPoint(37, 21));
+        click("cmdBard");
+        QCOMPARE(picker.classWindow("Bard")->pos(), expectedPlace());
+    }
+
+    void closedWindowStartsAfresh() {
+        frmMain& picker = open();
+        click("cmdBard");
+        PlannerWindow* bard = picker.classWindow("Bard");
+        QTest::mouseClick(Control<QPushButton>(*bard, "cmdLevelUp"), Qt::LeftButton);
+        QCOMPARE(bard->state().level, 7);
+        bard->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!picker.classWindow("Bard"));
+        click("cmdBard");
+        QVERIFY(picker.classWindow("Bard")->isVisible());
+        QCOMPARE(picker.classWindow("Bard")->state().level, 6);
+        QCOMPARE(Text(*picker.classWindow("Bard"), "lblTotalPoints"), QString("23"));
+    }
+
+    void closeRequestsOnThePickerAreRefused() {
+        frmMain& picker = open();
+        QVERIFY(!picker.close());
+        QVERIFY(picker.isVisible());
+        QTest::keyClick(&picker, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(picker.isVisible());
+    }
+
+    // Each way of pressing Exit ends the event loop with the windows gone.
+    void exitEndsTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Enter at once") << "enter";
+        QTest::newRow("Alt+X") << "alt+x";
+    }
+    void exitEndsTheProgram() {
+        QFETCH(QString, how);
+        frmMain& picker = open();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        click("cmdBard");
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        button("cmdExit").setFocus();
+        bool timedOut = false;
+        QTimer::singleShot(0, &picker, [&] {
+            if (how == "click") click("cmdExit");
+            if (how == "enter") QTest::keyClick(&button("cmdExit"), Qt::Key_Return);
+            if (how == "alt+x") QTest::keyClick(&picker, Qt::Key_X, Qt::AltModifier);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!picker.isVisible());
+        QVERIFY(!picker.classWindow("Bard")->isVisible());
+    }
+};
+
+QTEST_MAIN(PickerTest)
+#include "tst_picker.moc"

@@ -1,0 +1,289 @@
+// The planner window as a user meets it: opening values, the level list and
+// the - and + buttons, slider moves by the user and by the state, the
+// explanation boxes. Every value shown must be the state's, and every user
+// action must recalculate exactly as the same action on the core alone.
+#include "GuiTestSupport.h"
+#include "PlannerWindow.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+using namespace skillcalc;
+using namespace skillcalc::testing;
+
+namespace {
+
+const ClassEntry& Class(const char* name) {
+    const ClassEntry* entry = FindClass(name);
+    if (!entry) qFatal("class %s is not built in", name);
+    return *entry;
+}
+
+}  // namespace
+
+class PlannerWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlannerWindow> m_window;
+
+    PlannerWindow& open(const char* className = "Bard") {
+        m_window = std::make_unique<PlannerWindow>(Class(className), nullptr);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get())) qFatal("window not exposed");
+        return *m_window;
+    }
+    QComboBox& level() { return *Control<QComboBox>(*m_window, "cmbLevel"); }
+    QSlider& slider(const char* name) { return *Control<QSlider>(*m_window, name); }
+    void choose(int level) {
+        // The user opens the list and clicks the entry.
+        QComboBox& list = this->level();
+        list.showPopup();
+        QAbstractItemView* view = list.view();
+        const QModelIndex entry = view->model()->index(level - kFirstLevel, 0);
+        view->scrollTo(entry);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        if (view->isVisible()) qFatal("the level list stayed open");
+    }
+    void click(const char* button) { QTest::mouseClick(Control<QPushButton>(*m_window, button), Qt::LeftButton); }
+
+private slots:
+    void cleanup() { m_window.reset(); }
+
+    void opensAtLevelSixWithBardValues() {
+        PlannerWindow& window = open();
+        QCOMPARE(window.windowTitle(), QString("Bard Skills Calculator"));
+        QCOMPARE(window.objectName(), QString("frmBard"));
+        QCOMPARE(level().count(), 45);
+        QCOMPARE(level().itemText(0), QString("6"));
+        QCOMPARE(level().itemText(44), QString("50"));
+        QCOMPARE(level().currentText(), QString("6"));
+        QCOMPARE(Control<QLineEdit>(window, "Text1")->text(), QString("1.5"));
+        QVERIFY(Control<QLineEdit>(window, "Text1")->isReadOnly());
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("23"));
+        QCOMPARE(Text(window, "lblTotalPoints"), QString("23"));
+        QCOMPARE(TextColour(window, "lblPointsLeft"), 0u);
+        QVERIFY(Control<QWidget>(window, "fraStats")->isEnabled());
+        for (const char* name : {"sldRegrowth", "sldNurture", "sldMusic", "sldBlades", "sldBlunts"}) {
+            QCOMPARE(slider(name).value(), 1);
+            QCOMPARE(slider(name).minimum(), 1);
+            QCOMPARE(slider(name).maximum(), 6);
+            QVERIFY(slider(name).isEnabled());
+        }
+        for (const char* prefix : {"lblReg", "lblNur", "lblMus", "lblBla", "lblBlu"}) {
+            QCOMPARE(Text(window, QString(prefix) + "Skill"), QString("1"));
+            QCOMPARE(Text(window, QString(prefix) + "Pts"), QString("0"));
+            QCOMPARE(Text(window, QString(prefix) + "Pct"), QString("0"));
+        }
+        QCOMPARE(Text(window, "lblMusicSpells"), QString("Concussive Shout(1)"));
+        for (const char* box : {"lblRegSpells", "lblNurSpells", "lblBladesStyles", "lblBluntsStyles"})
+            QCOMPARE(Text(window, box), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&level()));
+    }
+
+    void levelButtons_data() {
+        QTest::addColumn<int>("startLevel");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("expectedLevel");
+        QTest::newRow("- at 6 stays") << 6 << "cmdLevelDown" << 6;
+        QTest::newRow("+ at 50 stays") << 50 << "cmdLevelUp" << 50;
+        QTest::newRow("- at 10") << 10 << "cmdLevelDown" << 9;
+        QTest::newRow("+ at 6") << 6 << "cmdLevelUp" << 7;
+    }
+    void levelButtons() {
+        QFETCH(int, startLevel);
+        QFETCH(QString, button);
+        QFETCH(int, expectedLevel);
+        PlannerWindow& window = open();
+        choose(startLevel);
+        QCOMPARE(window.state().level, startLevel);
+        const std::uint64_t before = window.state().recalculations;
+        click(qPrintable(button));
+        QCOMPARE(window.state().level, expectedLevel);
+        QCOMPARE(level().currentText(), QString::number(expectedLevel));
+        QCOMPARE(Text(window, "lblTotalPoints"), QString::number(TotalPoints(expectedLevel, 1.5)));
+        if (expectedLevel == startLevel) QCOMPARE(window.state().recalculations, before);
+    }
+
+    void typedTextSelectsNothingAndChangesNothing() {
+        PlannerWindow& window = open();
+        choose(10);
+        QTest::mouseClick(Control<QSlider>(window, "sldRegrowth"), Qt::LeftButton);  // any value change
+        const PlannerState before = window.state();
+        QLineEdit* field = level().lineEdit();
+        field->selectAll();
+        QTest::keyClicks(field, "12");
+        QTest::keyClick(field, Qt::Key_Return);
+        Control<QPushButton>(window, "cmdLevelDown")->setFocus();  // editing ends
+        QCOMPARE(field->text(), QString("12"));
+        QCOMPARE(window.state().selectedIndex, -1);
+        QCOMPARE(window.state().level, before.level);
+        QCOMPARE(window.state().recalculations, before.recalculations);
+        QCOMPARE(Text(window, "lblTotalPoints"), QString("73"));
+
+        click("cmdLevelDown");  // nothing is selected: - does nothing
+        QCOMPARE(field->text(), QString("12"));
+        QCOMPARE(window.state().recalculations, before.recalculations);
+
+        click("cmdLevelUp");  // + selects the first entry
+        QCOMPARE(window.state().level, 6);
+        QCOMPARE(field->text(), QString("6"));
+        QCOMPARE(Text(window, "lblTotalPoints"), QString("23"));
+    }
+
+    void arrowKeysInTheLevelFieldChooseEntries() {
+        PlannerWindow& window = open();
+        level().setFocus();
+        QTest::keyClick(&level(), Qt::Key_Down);
+        QCOMPARE(window.state().level, 7);
+        QCOMPARE(Text(window, "lblTotalPoints"), QString("33"));
+        QTest::keyClick(&level(), Qt::Key_Up);
+        QCOMPARE(window.state().level, 6);
+        QCOMPARE(level().currentText(), QString("6"));
+    }
+
+    void thumbDragRecalculatesOnceOnRelease() {
+        PlannerWindow& window = open();
+        QSlider& blades = slider("sldBlades");
+        const std::uint64_t before = window.state().recalculations;
+        DragThumbToEnd(blades, [&] {
+            QCOMPARE(window.state().lines[3].position, 1);
+            QCOMPARE(window.state().recalculations, before);
+            QCOMPARE(Text(window, "lblBlaSkill"), QString("1"));
+        });
+        QCOMPARE(blades.value(), 6);
+        QCOMPARE(window.state().lines[3].position, 6);
+        QCOMPARE(window.state().recalculations, before + 1);
+        QCOMPARE(Text(window, "lblBlaSkill"), QString("6"));
+        QCOMPARE(Text(window, "lblBlaPts"), QString("20"));
+        QCOMPARE(Text(window, "lblBlaPct"), QString("86"));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("3"));
+        QCOMPARE(Text(window, "lblBladesStyles"), QString("Blades styles 1->3"));
+    }
+
+    void stateDrivenSliderMoveIsNotTakenAsAUserMove() {
+        // Level 10, Regrowth to 10, then level 6: the lowered maximum moves
+        // Regrowth to 6, and only the core's own nested run recalculates it.
+        PlannerWindow& window = open();
+        choose(10);
+        QSlider& regrowth = slider("sldRegrowth");
+        regrowth.setFocus();
+        QTest::keyClick(&regrowth, Qt::Key_End);
+        QCOMPARE(regrowth.value(), 10);
+
+        PlannerState replay = window.state();
+        const std::uint64_t before = replay.recalculations;
+        ChangeLevel(replay, 0);
+        // The five lines and, nested, the cut line once more.
+        QCOMPARE(replay.recalculations - before, std::uint64_t{6});
+        choose(6);
+        QCOMPARE(window.state().level, 6);
+        QCOMPARE(window.state().recalculations, replay.recalculations);
+        QCOMPARE(regrowth.value(), 6);
+        QCOMPARE(regrowth.maximum(), 6);
+        QCOMPARE(Text(window, "lblRegPts"), QString("20"));
+        QCOMPARE(Text(window, "lblRegPct"), QString("86"));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("3"));
+        QCOMPARE(Text(window, "lblRegSpells"), QString("Major Resurgance(1), Chant of Healing(1)"));
+        QCOMPARE(slider("sldNurture").maximum(), 2);
+    }
+
+    void overBudgetPlanShowsInRed() {
+        PlannerWindow& window = open();
+        choose(50);
+        for (const char* name : {"sldRegrowth", "sldMusic"}) {
+            slider(name).setFocus();
+            QTest::keyClick(&slider(name), Qt::Key_End);
+        }
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("-10"));
+        QCOMPARE(TextColour(window, "lblPointsLeft"), 255u);
+        QCOMPARE(Text(window, "lblMusPts"), QString("629"));
+        QCOMPARE(Text(window, "lblMusPct"), QString("33"));
+        QCOMPARE(TextColour(window, "lblMusPct"), 0u);
+        QCOMPARE(slider("sldNurture").maximum(), 1);
+        QCOMPARE(slider("sldRegrowth").maximum(), 50);
+        // The arrow key moves by one spec level.
+        QTest::keyClick(&slider("sldMusic"), Qt::Key_Left);
+        QCOMPARE(Text(window, "lblMusSkill"), QString("34"));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("25"));
+        QCOMPARE(TextColour(window, "lblPointsLeft"), 0u);
+    }
+
+    void explanationBoxOpensTheMessage() {
+        PlannerWindow& window = open();
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QMessageBox::StandardButtons buttons;
+        const bool opened = WithNextModal(
+            [&] { QTest::mouseClick(Control<QLabel>(window, "lblRegSpells"), Qt::LeftButton); },
+            [&](QWidget& modal) {
+                auto& box = dynamic_cast<QMessageBox&>(modal);
+                title = box.windowTitle();
+                text = box.text();
+                icon = box.icon();
+                buttons = box.standardButtons();
+            });
+        QVERIFY(opened);
+        QCOMPARE(title, QString("Bard - Regrowth"));
+        QCOMPARE(text, QString("'Major' spells are heals\n'of Healing' songs are group regeneration\n"
+                               "'Reconsitution' spells are death-resurrecting spells\n'of Health' spells are group heals"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("23"));
+    }
+
+    void boxWithoutExplanationDoesNothing() {
+        if (!FindClass("Warden")) QSKIP("no class with a box that has no explanation");
+        PlannerWindow& window = open("Warden");
+        choose(15);
+        QCOMPARE(Text(window, "lblMusicSpells"), QString("Parry"));
+        const bool opened =
+            WithNextModal([&] { QTest::mouseClick(Control<QLabel>(window, "lblMusicSpells"), Qt::LeftButton); },
+                          [](QWidget&) {});
+        QVERIFY(!opened);
+    }
+
+    void disabledGateSliderKeepsItsThumb() {
+        if (!FindClass("Warden")) QSKIP("no gated class built in");
+        PlannerWindow& window = open("Warden");
+        choose(15);
+        slider("sldMusic").setFocus();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(&slider("sldMusic"), Qt::Key_Right);
+        QCOMPARE(Text(window, "lblMusPts"), QString("14"));
+        click("cmdLevelDown");
+        QVERIFY(!slider("sldMusic").isEnabled());
+        QCOMPARE(slider("sldMusic").value(), 5);
+        QCOMPARE(Text(window, "lblMusSkill"), QString("1"));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("147"));
+        click("cmdLevelUp");
+        QCOMPARE(Text(window, "lblMusSkill"), QString("5"));
+        QCOMPARE(Text(window, "lblPointsLeft"), QString("155"));
+    }
+
+    void everyClassWindowShowsItsStateOnOpening() {
+        for (const ClassEntry& entry : Catalogue()) {
+            const QString name = QString::fromUtf8(entry.profile->name.data(), qsizetype(entry.profile->name.size()));
+            PlannerWindow window(entry, nullptr);
+            const PlannerState& state = window.state();
+            QCOMPARE(window.objectName(), "frm" + name);
+            QCOMPARE(Text(window, "lblTotalPoints"), QString::fromStdString(state.totalText));
+            for (std::size_t i = 0; i < state.lines.size(); ++i) {
+                const SpecLine& spec = entry.profile->lines[i];
+                auto* sliderControl = Control<QSlider>(window, QString::fromUtf8(spec.sliderName.data(), qsizetype(spec.sliderName.size())));
+                QCOMPARE(sliderControl->maximum(), state.lines[i].maximum);
+                QCOMPARE(sliderControl->isEnabled(), state.lines[i].enabled);
+                QCOMPARE(Text(window, QString::fromUtf8(spec.boxName.data(), qsizetype(spec.boxName.size()))),
+                         QString::fromStdString(state.lines[i].abilityText));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(PlannerWindowTest)
+#include "tst_planner_window.moc"
