@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need,
+# Installs the Debian packages the build and the tests need (and, with
+# --screenshots, what the screenshot script needs),
 # but only those that are missing; through sudo when not run as root.
 set -euo pipefail
 
@@ -9,8 +10,9 @@ packages=(
     libcli11-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
+    xvfb xauth openbox xdotool wmctrl x11-utils
 )
-[ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth openbox x11-apps imagemagick)
+[ "${1:-}" = "--screenshots" ] && packages+=(imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --screenshots
-command -v xdotool >/dev/null || { sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo); "${sudo_cmd[@]}" apt-get install -y -qq xdotool; }
 tools/build.sh >/dev/null
 build="${SKILLCALC_BUILD_DIR:-build}"
 out=docs/screenshots
@@ -16,6 +15,7 @@ Xvfb "$display" -screen 0 1024x600x24 -dpi 96 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
 sleep 1
 openbox >/dev/null 2>&1 &
 wm=$!
