@@ -291,6 +291,7 @@ TEST(EldritchProfileData, IsACasterWithContiguousTablesAndTheCasterWindow) {
 
         const LineLayout& layout = EldritchLayout.lines[i];
         EXPECT_EQ(layout.rowTop, 480 + 720 * static_cast<int>(i));
+        EXPECT_EQ(layout.box.height, 375);
         EXPECT_LE(layout.box.top + layout.box.height, EldritchLayout.block.top) << "boxes stand above the block";
     }
 
