@@ -160,7 +160,9 @@ void PlannerWindow::buildRows() {
         Row& row = m_rows[i];
 
         row.caption = MakeLabel(m_block, spec.caption, place.caption, ToQt(place.captionAlign));
-        row.caption->setWordWrap(true);
+        // Taller caption labels hold two-line captions; a one-row label keeps
+        // its caption on one line rather than wrapping it out of sight.
+        row.caption->setWordWrap(place.caption.height > kRowHeight);
         SetTextColour(*row.caption, look::ToQColor(spec.captionColour));
 
         row.slider = new QSlider(Qt::Horizontal, m_block);
