@@ -1,0 +1,85 @@
+#pragma once
+// skillcalc-cli, the plan tool: a front end over the planner core without
+// windows. main.cpp reads the arguments and either plans one class from
+// CLASS [LEVEL] [LINE=N ...] or runs the commands of a script read from
+// standard input (Script.cpp). Every change is one core operation on a
+// PlannerState; Render.cpp then prints what the state holds, as a table, a
+// one-line summary or JSON. Names.cpp finds classes and lines by name or
+// number and parses numbers strictly. Nothing here computes a plan value.
+
+#include "Catalogue.h"
+#include "Planner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skillcalc::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitRefused = 1;  // a step or command was refused
+inline constexpr int kExitUsage = 2;    // the arguments make no sense
+
+// Script lines longer than this are refused without being read into memory.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+using Json = nlohmann::ordered_json;
+
+// --- Names.cpp ---
+
+// A whole decimal number with an optional sign; nothing else is accepted.
+struct ParsedNumber {
+    enum class Kind { Valid, OutOfRange, Malformed };
+    Kind kind = Kind::Malformed;
+    int value = 0;  // set only when Valid
+    bool IsValid() const { return kind == Kind::Valid; }
+};
+ParsedNumber ParseInteger(std::string_view text);
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The class whose name matches, ignoring case.
+const ClassEntry* MatchClass(std::string_view name);
+
+// The line whose caption matches, ignoring case, or whose 1-based number it is.
+std::optional<std::size_t> MatchLine(const ClassProfile& profile, std::string_view nameOrNumber);
+
+std::string ClassNames();                             // "Bard, Blademaster, ..."
+std::string LineNames(const ClassProfile& profile);  // "Regrowth, Nurture, ..."
+
+// User text quoted for a message: shortened, control and non-ASCII bytes
+// replaced by '?', so hostile input cannot break the output line.
+std::string Quoted(std::string_view userText);
+
+// --- Render.cpp ---
+
+Json StateJson(const PlannerState& state);
+Json ExplanationJson(const std::optional<Explanation>& explanation);
+Json ErrorJson(std::string_view message);
+Json ClassListJson();
+
+// One line of JSON; invalid UTF-8 is replaced instead of throwing.
+std::string JsonText(const Json& json, int indent = -1);
+
+// The plan as a readable table; red values end in '!' and, with `colour`,
+// are wrapped in ANSI red.
+std::string PlanTable(const PlannerState& state, bool colour);
+std::string StateSummary(const PlannerState& state);  // one line
+std::string ExplanationSummary(const PlannerState& state, std::size_t line,
+                               const std::optional<Explanation>& explanation);  // one line
+std::string ClassListText();
+
+// Why the line's slider refused a move: its allowed range, or that it is disabled.
+std::string RefusalReason(const PlannerState& state, std::size_t line);
+
+// --- Script.cpp ---
+
+// Runs the commands of `in`, one answer line per command on `out`; returns
+// kExitSuccess when every command succeeded, else kExitRefused.
+int RunScript(std::istream& in, std::ostream& out, bool json);
+
+}  // namespace skillcalc::cli

@@ -1,0 +1,142 @@
+#include "CliRunner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace skillcalc::cli_test {
+
+namespace {
+
+// An unnamed temporary file: removed from the directory as soon as it is open.
+class TempFile {
+public:
+    TempFile() {
+        std::string name = (std::filesystem::temp_directory_path() / "skillcalc-cli-test-XXXXXX").string();
+        fd_ = mkstemp(name.data());
+        if (fd_ < 0) throw std::runtime_error("cannot create a temporary file");
+        unlink(name.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() { close(fd_); }
+
+    int fd() const { return fd_; }
+
+    void Write(std::string_view text) {
+        while (!text.empty()) {
+            const ssize_t written = write(fd_, text.data(), text.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) throw std::runtime_error("cannot write a temporary file");
+            text.remove_prefix(static_cast<std::size_t>(written));
+        }
+        lseek(fd_, 0, SEEK_SET);
+    }
+
+    std::string ReadAll() const {
+        lseek(fd_, 0, SEEK_SET);
+        return ReadUntilEnd(fd_);
+    }
+
+    static std::string ReadUntilEnd(int fd) {
+        std::string text;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return text;  // a terminal whose other side closed reports EIO
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments, std::string& path) {
+    std::vector<char*> argv{path.data()};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, int in, int out, int err) {
+    std::string path = SKILLCALC_CLI_PATH;
+    std::vector<char*> argv = ArgumentVector(arguments, path);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error("cannot start " + path);
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& arguments, std::string_view input) {
+    TempFile in, out, err;
+    in.Write(input);
+    CliResult result;
+    result.status = WaitFor(Spawn(arguments, in.fd(), out.fd(), err.fd()));
+    result.out = out.ReadAll();
+    result.err = err.ReadAll();
+    return result;
+}
+
+CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available) {
+    CliResult result;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    available = master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0;
+    const char* slaveName = available ? ptsname(master) : nullptr;
+    const int slave = slaveName ? open(slaveName, O_RDWR | O_NOCTTY) : -1;
+    available = slave >= 0;
+    if (available) {
+        TempFile in, err;
+        const pid_t pid = Spawn(arguments, in.fd(), slave, err.fd());
+        close(slave);
+        // Read while the child runs: a terminal holds only a little output.
+        result.out = TempFile::ReadUntilEnd(master);
+        result.status = WaitFor(pid);
+        result.err = err.ReadAll();
+    }
+    if (master >= 0) close(master);
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace skillcalc::cli_test

@@ -1,0 +1,28 @@
+#pragma once
+// Runs the built skillcalc-cli as a child process with given arguments and
+// standard input, and hands back what it wrote and how it ended.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skillcalc::cli_test {
+
+struct CliResult {
+    int status = -1;  // the exit status, or 128 + signal number when killed by a signal
+    std::string out;
+    std::string err;
+};
+
+// Standard input, output and error are temporary files, so no pipe can fill
+// up and block either side.
+CliResult RunCli(const std::vector<std::string>& arguments, std::string_view input = {});
+
+// Like RunCli, but standard output is a terminal. Returns false in `available`
+// when no pseudo-terminal can be opened here.
+CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available);
+
+// The lines of a text, without their '\n'.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace skillcalc::cli_test
