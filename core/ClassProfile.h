@@ -77,10 +77,14 @@ enum class GateKind {
 };
 
 struct SpecLine {
-    std::string_view caption;
+    std::string_view caption{};
     Colour captionColour = kBlack;
     Colour boxColour = kBlack;
-    std::string_view sliderName, skillLabelName, usedLabelName, percentLabelName, boxName;
+    std::string_view sliderName{};
+    std::string_view skillLabelName{};
+    std::string_view usedLabelName{};
+    std::string_view percentLabelName{};
+    std::string_view boxName{};
     CapRule capRule = CapRule::CapAtLevel;
     int gateLevel = 0;  // 0: open at every level
     GateKind gateKind = GateKind::DisableOnly;
@@ -90,14 +94,14 @@ struct SpecLine {
 };
 
 struct ClassProfile {
-    std::string_view name;
-    std::string_view windowCaption;
-    std::string_view titleText;
+    std::string_view name{};
+    std::string_view windowCaption{};
+    std::string_view titleText{};
     double pointsPerLevel = 1.0;
-    std::string_view pointsPerLevelText;
+    std::string_view pointsPerLevelText{};
     std::string_view pointsPerLevelLabel = "Points/Level:";
     bool blockStartsDisabled = false;
-    std::span<const SpecLine> lines;
+    std::span<const SpecLine> lines{};
 };
 
 }  // namespace skillcalc
