@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -51,8 +52,14 @@ QColor ToQColor(Colour colour) {
 }
 
 QFont SansFont(double pointSize, bool bold, bool italic) {
-    return FontOf({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"}, pointSize,
-                  bold, italic);
+    QFont font = FontOf({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"},
+                        pointSize, bold, italic);
+    // The dialog face is narrower than its scalable substitutes: condense
+    // them so every caption fits the label it was laid out for.
+    static const bool hasDialogFace =
+        QFontDatabase::hasFamily("MS Sans Serif") || QFontDatabase::hasFamily("Microsoft Sans Serif");
+    if (!hasDialogFace) font.setStretch(90);
+    return font;
 }
 
 QFont SerifFont(double pointSize, bool bold, bool italic) {

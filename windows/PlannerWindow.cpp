@@ -80,6 +80,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
 
     QLabel* title = MakeLabel(this, m_profile.titleText, m_layout.title, Qt::AlignHCenter,
                               look::SerifFont(m_layout.titlePointSize, true, true));
+    title->setObjectName("lblTitle");
     SetTextColour(*title, look::ToQColor(kBlue));
 
     buildLevelAndPoints();

@@ -266,6 +266,47 @@ private slots:
         QCOMPARE(Text(window, "lblPointsLeft"), QString("155"));
     }
 
+    // No label of any class window cuts its text: captions, fixed labels and
+    // values on one line unless the label wraps, and every ability text of
+    // every table within its box.
+    void everyTextFitsItsControl() {
+        QStringList cut;
+        for (const ClassEntry& entry : Catalogue()) {
+            PlannerWindow window(entry, nullptr);
+            const QString className = QString::fromUtf8(entry.profile->name.data(), qsizetype(entry.profile->name.size()));
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->objectName() == "lblTitle" || label->text().isEmpty()) continue;
+                const QFontMetrics metrics(label->font());
+                const QRect room = label->contentsRect();
+                const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+                const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
+                // Text layout rounds every line up to whole pixels; one pixel
+                // row of the last line's descent may go.
+                if (needed.width() > room.width() || needed.height() - 1 > room.height())
+                    cut << (QString("%1: \"%2\" needs %3x%4, has %5x%6")
+                                         .arg(className, label->text())
+                                         .arg(needed.width()).arg(needed.height())
+                                         .arg(room.width()).arg(room.height()));
+            }
+            for (const SpecLine& spec : entry.profile->lines) {
+                if (!spec.abilityTable) continue;
+                auto* box = Control<QLabel>(window, QString::fromUtf8(spec.boxName.data(), qsizetype(spec.boxName.size())));
+                const QFontMetrics metrics(box->font());
+                const QRect room = box->contentsRect();
+                for (int skill = 1; skill <= 50; ++skill) {
+                    const QString text = QString::fromStdString(LookupAbility(*spec.abilityTable, skill));
+                    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
+                    if (needed.height() - 1 > room.height())
+                        cut << (QString("%1 %2 at %3: \"%4\" needs %5 high, has %6")
+                                             .arg(className, box->objectName()).arg(skill).arg(text)
+                                             .arg(needed.height()).arg(room.height()));
+                }
+            }
+        }
+        cut.removeDuplicates();
+        if (!cut.isEmpty()) QFAIL(qPrintable(cut.join('\n')));
+    }
+
     void everyClassWindowShowsItsStateOnOpening() {
         for (const ClassEntry& entry : Catalogue()) {
             const QString name = QString::fromUtf8(entry.profile->name.data(), qsizetype(entry.profile->name.size()));
