@@ -51,26 +51,28 @@ QColor ToQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QFont SansFont(double pointSize, bool bold, bool italic) {
-    QFont font = FontOf({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"},
-                        pointSize, bold, italic);
-    // The dialog face is narrower than its scalable substitutes: condense
-    // them so every caption fits the label it was laid out for.
-    static const bool hasDialogFace =
-        QFontDatabase::hasFamily("MS Sans Serif") || QFontDatabase::hasFamily("Microsoft Sans Serif");
-    if (!hasDialogFace) font.setStretch(90);
+// The dialog faces are narrower than their scalable substitutes: where the
+// named face is missing, condense the substitute so every text keeps to the
+// room it was laid out for. The stretch is always set, never inherited.
+QFont DialogFont(const QStringList& families, double pointSize, bool bold, bool italic) {
+    QFont font = FontOf(families, pointSize, bold, italic);
+    font.setStretch(QFontDatabase::hasFamily(families.front()) ? QFont::Unstretched : 90);
     return font;
+}
+
+QFont SansFont(double pointSize, bool bold, bool italic) {
+    return DialogFont({"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"}, pointSize, bold, italic);
 }
 
 QFont SerifFont(double pointSize, bool bold, bool italic) {
     QFont font = FontOf({"Times New Roman", "Liberation Serif", "Times", "DejaVu Serif"}, pointSize, bold, italic);
     font.setStyleHint(QFont::Serif);
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 
 QFont SmallFont(double pointSize) {
-    return FontOf({"Small Fonts", "Liberation Sans Narrow", "Liberation Sans", "Arial", "DejaVu Sans Condensed"},
-                  pointSize, false, false);
+    return DialogFont({"Small Fonts", "Liberation Sans", "Arial", "DejaVu Sans"}, pointSize, false, false);
 }
 
 void Place(QWidget& widget, const TwipRect& rect) { widget.setGeometry(ToPixels(rect)); }
