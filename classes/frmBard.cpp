@@ -2,6 +2,8 @@
 // level, no gates, every box clickable.
 
 #include "Catalogue.h"
+#include "SharedLayout.h"
+#include "WeaponTexts.h"
 
 namespace skillcalc {
 
@@ -87,16 +89,6 @@ constexpr std::string_view kMusicBody[] = {
     "'Cadence/Ballad' spells are confusion inducers",
     "'Captivate' spells are area effect mesmerization",
 };
-constexpr std::string_view kBladesBody[] = {
-    "Blades is your skill wielding a bladed weapon.",
-    "The styles you recieve with higher Blades skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kBluntsBody[] = {
-    "Blunts is your skill wielding a blunt weapon.",
-    "The styles you recieve with higher Blunts skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
 
 constexpr SpecLine kLines[] = {
     {.caption = "Regrowth", .captionColour = kBlue, .boxColour = kBlue,
@@ -152,16 +144,7 @@ constexpr PlannerWindowLayout BardLayout{
     .background = WindowBackground::ScrollBar,
     .title = {480, -150, 1815, 735},
     .titlePointSize = 36,
-    .levelLabel = {120, 600, 615, 255},
-    .levelList = {960, 600, 735, 315},
-    .levelDown = {1800, 600, 255, 315},
-    .levelUp = {2040, 600, 255, 315},
-    .pointsPerLevelLabel = {0, 960, 975, 255},
-    .pointsPerLevelText = {1080, 960, 375, 285},
-    .pointsLeftLabel = {120, 1320, 855, 255},
-    .pointsLeft = {1080, 1320, 495, 255},
-    .slash = {1680, 1320, 135, 255},
-    .totalPoints = {1800, 1320, 495, 255},
+    .levelRows = kStandardLevelRows,
     .skillsHeader = {3120, 120, 1575, 255},
     .explanationHeader = {4800, 120, 2175, 255},
     .block = {120, 2280, 7215, 2415},

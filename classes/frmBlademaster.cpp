@@ -5,35 +5,12 @@
 // and its box is not clickable.
 
 #include "Catalogue.h"
+#include "SharedLayout.h"
+#include "WeaponTexts.h"
 
 namespace skillcalc {
 
 namespace {
-
-constexpr std::string_view kBladesBody[] = {
-    "Blades is your skill wielding a bladed weapon.",
-    "The styles you recieve with higher Blades skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kBluntsBody[] = {
-    "Blunts is your skill wielding a blunt weapon.",
-    "The styles you recieve with higher Blunts skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kPiercingBody[] = {
-    "Piercing is your skill wielding a piercing weapon.",
-    "The styles you recieve with higher Piercing skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kCelticDualBody[] = {
-    "Celtic Dual is your skill wielding two weapons at the same time.",
-    "The styles you recieve with higher Celtic Dual skill enable you to achieve high bonus damage.",
-    "Some skills require you to be facing a specific side of the target.",
-};
-constexpr std::string_view kShieldBody[] = {
-    "These skills stun the target.  The higher the level skill, the longer the stun duration.",
-    "Some skills require you to be behind the target, or after a successful block, etc.",
-};
 
 // Celtic Dual runs on the Spear controls and Shields on the Large controls.
 constexpr SpecLine kLines[] = {
@@ -98,16 +75,7 @@ constexpr PlannerWindowLayout BlademasterLayout{
     .background = WindowBackground::ScrollBar,
     .title = {0, 120, 2295, 375},
     .titlePointSize = 20.25,
-    .levelLabel = {120, 600, 615, 255},
-    .levelList = {960, 600, 735, 315},
-    .levelDown = {1800, 600, 255, 315},
-    .levelUp = {2040, 600, 255, 315},
-    .pointsPerLevelLabel = {0, 960, 975, 255},
-    .pointsPerLevelText = {1080, 960, 375, 285},
-    .pointsLeftLabel = {120, 1320, 855, 255},
-    .pointsLeft = {1080, 1320, 495, 255},
-    .slash = {1680, 1320, 135, 255},
-    .totalPoints = {1800, 1320, 495, 255},
+    .levelRows = kStandardLevelRows,
     .skillsHeader = {3120, 120, 1575, 255},
     .explanationHeader = {4800, 120, 2175, 255},
     .block = {120, 1920, 7215, 2535},

@@ -5,39 +5,17 @@
 // box is not clickable.
 
 #include "Catalogue.h"
+#include "SharedLayout.h"
+#include "WeaponTexts.h"
 
 namespace skillcalc {
 
 namespace {
 
-constexpr std::string_view kBladesBody[] = {
-    "Blades is your skill wielding a bladed weapon.",
-    "The styles you recieve with higher Blades skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kBluntsBody[] = {
-    "Blunts is your skill wielding a blunt weapon.",
-    "The styles you recieve with higher Blunts skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kPiercingBody[] = {
-    "Piercing is your skill wielding a piercing weapon.",
-    "The styles you recieve with higher Piercing skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
 constexpr std::string_view kSpearBody[] = {
     "Celtic Spears is your skill wielding a Celtic Spear.",
     "The styles you recieve with higher Celtic Spear skill enable you to achieve high bonus damage.",
     "Some skills need to be executed after another specific style is successful, or behind the target, etc.",
-};
-constexpr std::string_view kLargeBody[] = {
-    "Large Weapons is your skill wielding Large Weapons.",
-    "The styles you recieve with higher Large Weapons skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful, or behind the target, etc.",
-};
-constexpr std::string_view kShieldBody[] = {
-    "These skills stun the target.  The higher the level skill, the longer the stun duration.",
-    "Some skills require you to be behind the target, or after a successful block, etc.",
 };
 
 constexpr SpecLine kLines[] = {
@@ -108,16 +86,7 @@ constexpr PlannerWindowLayout HeroLayout{
     .background = WindowBackground::ScrollBar,
     .title = {360, 0, 1575, 615},
     .titlePointSize = 27.75,
-    .levelLabel = {120, 600, 615, 255},
-    .levelList = {960, 600, 735, 315},
-    .levelDown = {1800, 600, 255, 315},
-    .levelUp = {2040, 600, 255, 315},
-    .pointsPerLevelLabel = {0, 960, 975, 255},
-    .pointsPerLevelText = {1080, 960, 375, 285},
-    .pointsLeftLabel = {120, 1320, 855, 255},
-    .pointsLeft = {1080, 1320, 495, 255},
-    .slash = {1680, 1320, 135, 255},
-    .totalPoints = {1800, 1320, 495, 255},
+    .levelRows = kStandardLevelRows,
     .skillsHeader = {3120, 120, 1575, 255},
     .explanationHeader = {4800, 120, 2175, 255},
     .block = {120, 2160, 7215, 2295},

@@ -7,30 +7,17 @@
 // controls, Blades on the Blunts controls, and so on.
 
 #include "Catalogue.h"
+#include "SharedLayout.h"
+#include "WeaponTexts.h"
 
 namespace skillcalc {
 
 namespace {
 
-constexpr std::string_view kBladesBody[] = {
-    "Blades is your skill wielding a bladed weapon.",
-    "The styles you recieve with higher Blades skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kPiercingBody[] = {
-    "Piercing is your skill wielding a piercing weapon.",
-    "The styles you recieve with higher Piercing skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
 constexpr std::string_view kCriticalStrikeBody[] = {
     "Critical Strike is your skill performing a special combat maneuver.",
     "The styles you recieve with higher Critical Strike skill enable you to achieve high bonus damage.",
     "Some skills need to be executed after another specific style is successful, or while hidden, or from behind the enemy.",
-};
-constexpr std::string_view kCelticDualBody[] = {
-    "Celtic Dual is your skill wielding two weapons at the same time.",
-    "The styles you recieve with higher Celtic Dual skill enable you to achieve high bonus damage.",
-    "Some skills require you to be facing a specific side of the target.",
 };
 
 constexpr SpecLine kLines[] = {
@@ -109,16 +96,7 @@ constexpr PlannerWindowLayout NightshadeLayout{
     .background = WindowBackground::ScrollBar,
     .title = {120, 0, 2175, 615},
     .titlePointSize = 21.75,
-    .levelLabel = {120, 600, 615, 255},
-    .levelList = {960, 600, 735, 315},
-    .levelDown = {1800, 600, 255, 315},
-    .levelUp = {2040, 600, 255, 315},
-    .pointsPerLevelLabel = {0, 960, 975, 255},
-    .pointsPerLevelText = {1080, 960, 375, 285},
-    .pointsLeftLabel = {120, 1320, 855, 255},
-    .pointsLeft = {1080, 1320, 495, 255},
-    .slash = {1680, 1320, 135, 255},
-    .totalPoints = {1800, 1320, 495, 255},
+    .levelRows = kStandardLevelRows,
     .skillsHeader = {3120, 0, 1575, 255},
     .explanationHeader = {4800, 0, 2175, 255},
     .block = {120, 2160, 7215, 2415},

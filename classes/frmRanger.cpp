@@ -6,6 +6,8 @@
 // clickable.
 
 #include "Catalogue.h"
+#include "SharedLayout.h"
+#include "WeaponTexts.h"
 
 namespace skillcalc {
 
@@ -54,21 +56,6 @@ constexpr std::string_view kPathfindingBody[] = {
     "'Strike' spells are self-only damage adding buffs",
     "'Senses/Sight/Reflexes/etc' spells are self-only dexterity/quickness buffs",
     "'Forest' spells are self-only short-duration running speed buffs on a 10 min timer",
-};
-constexpr std::string_view kBladesBody[] = {
-    "Blades is your skill wielding a bladed weapon.",
-    "The styles you recieve with higher Blades skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kPiercingBody[] = {
-    "Piercing is your skill wielding a piercing weapon.",
-    "The styles you recieve with higher Piercing skill enable you to achieve high bonus damage.",
-    "Some skills need to be executed after another specific style is successful.",
-};
-constexpr std::string_view kCelticDualBody[] = {
-    "Celtic Dual is your skill wielding two weapons at the same time.",
-    "The styles you recieve with higher Celtic Dual skill enable you to achieve high bonus damage.",
-    "Some skills require you to be facing a specific side of the target.",
 };
 
 // The controls keep the names of another weapon layout: Pathfinding runs on
@@ -139,16 +126,7 @@ constexpr PlannerWindowLayout RangerLayout{
     .background = WindowBackground::ScrollBar,
     .title = {240, -70, 2055, 705},
     .titlePointSize = 27.75,
-    .levelLabel = {120, 600, 615, 255},
-    .levelList = {960, 600, 735, 315},
-    .levelDown = {1800, 600, 255, 315},
-    .levelUp = {2040, 600, 255, 315},
-    .pointsPerLevelLabel = {0, 960, 975, 255},
-    .pointsPerLevelText = {1080, 960, 375, 285},
-    .pointsLeftLabel = {120, 1320, 855, 255},
-    .pointsLeft = {1080, 1320, 495, 255},
-    .slash = {1680, 1320, 135, 255},
-    .totalPoints = {1800, 1320, 495, 255},
+    .levelRows = kStandardLevelRows,
     .skillsHeader = {3120, 0, 1575, 255},
     .explanationHeader = {4800, 0, 2175, 255},
     .block = {120, 2160, 7215, 2295},

@@ -39,15 +39,20 @@ struct FocusStop {
 
 inline constexpr int kRowHeight = 255;
 
+// The level row ("Level:", the list, - and +) and the two points rows.
+struct LevelRowsLayout {
+    TwipRect levelLabel, levelList, levelDown, levelUp;
+    TwipRect pointsPerLevelLabel, pointsPerLevelText;
+    TwipRect pointsLeftLabel, pointsLeft, slash, totalPoints;
+};
+
 struct PlannerWindowLayout {
     int clientWidth = 0;
     int clientHeight = 0;
     WindowBackground background = WindowBackground::ScrollBar;
     TwipRect title;
     double titlePointSize = 27.75;
-    TwipRect levelLabel, levelList, levelDown, levelUp;
-    TwipRect pointsPerLevelLabel, pointsPerLevelText;
-    TwipRect pointsLeftLabel, pointsLeft, slash, totalPoints;
+    LevelRowsLayout levelRows;
     TwipRect skillsHeader, explanationHeader;
     TwipRect block;
     TwipRect specHeader, usedHeader, percentHeader;  // inside the block

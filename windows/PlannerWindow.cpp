@@ -91,7 +91,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
 }
 
 void PlannerWindow::buildLevelAndPoints() {
-    MakeLabel(this, "Level:", m_layout.levelLabel, Qt::AlignRight)->setObjectName("Label1");
+    MakeLabel(this, "Level:", m_layout.levelRows.levelLabel, Qt::AlignRight)->setObjectName("Label1");
 
     m_level = new QComboBox(this);
     m_level->setObjectName("cmbLevel");
@@ -105,21 +105,21 @@ void PlannerWindow::buildLevelAndPoints() {
     // matching entry when editing ends.
     disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
-    look::Place(*m_level, m_layout.levelList);
+    look::Place(*m_level, m_layout.levelRows.levelList);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
     connect(m_level->lineEdit(), &QLineEdit::textEdited, this, &PlannerWindow::typeLevelText);
 
     m_levelDown = new QPushButton("-", this);
     m_levelDown->setObjectName("cmdLevelDown");
-    look::Place(*m_levelDown, m_layout.levelDown);
+    look::Place(*m_levelDown, m_layout.levelRows.levelDown);
     connect(m_levelDown, &QPushButton::clicked, this, [this] { stepLevel(-1); });
 
     m_levelUp = new QPushButton("+", this);
     m_levelUp->setObjectName("cmdLevelUp");
-    look::Place(*m_levelUp, m_layout.levelUp);
+    look::Place(*m_levelUp, m_layout.levelRows.levelUp);
     connect(m_levelUp, &QPushButton::clicked, this, [this] { stepLevel(+1); });
 
-    MakeLabel(this, m_profile.pointsPerLevelLabel, m_layout.pointsPerLevelLabel, Qt::AlignRight)
+    MakeLabel(this, m_profile.pointsPerLevelLabel, m_layout.levelRows.pointsPerLevelLabel, Qt::AlignRight)
         ->setObjectName("label2_0");
     m_pointsPerLevel = new QLineEdit(ToQString(m_profile.pointsPerLevelText), this);
     m_pointsPerLevel->setObjectName("Text1");
@@ -129,12 +129,12 @@ void PlannerWindow::buildLevelAndPoints() {
     menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Window));
     m_pointsPerLevel->setPalette(menuColour);
     m_pointsPerLevel->setTextMargins(0, 0, 0, 0);
-    look::Place(*m_pointsPerLevel, m_layout.pointsPerLevelText);
+    look::Place(*m_pointsPerLevel, m_layout.levelRows.pointsPerLevelText);
 
-    MakeLabel(this, "Points Left:", m_layout.pointsLeftLabel, Qt::AlignRight)->setObjectName("label2_1");
-    m_pointsLeft = MakeValueBox(this, "lblPointsLeft", m_layout.pointsLeft);
-    MakeLabel(this, "/", m_layout.slash, Qt::AlignLeft)->setObjectName("Label17");
-    m_total = MakeValueBox(this, "lblTotalPoints", m_layout.totalPoints);
+    MakeLabel(this, "Points Left:", m_layout.levelRows.pointsLeftLabel, Qt::AlignRight)->setObjectName("label2_1");
+    m_pointsLeft = MakeValueBox(this, "lblPointsLeft", m_layout.levelRows.pointsLeft);
+    MakeLabel(this, "/", m_layout.levelRows.slash, Qt::AlignLeft)->setObjectName("Label17");
+    m_total = MakeValueBox(this, "lblTotalPoints", m_layout.levelRows.totalPoints);
 }
 
 void PlannerWindow::buildHeaders() {
