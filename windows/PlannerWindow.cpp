@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -175,6 +176,12 @@ void PlannerWindow::buildRows() {
         row.slider->setTracking(false);
         look::Place(*row.slider, {m_layout.sliderLeft, place.rowTop, m_layout.sliderWidth, kRowHeight});
         connect(row.slider, &QSlider::valueChanged, this, [this, i](int value) { moveSlider(i, value); });
+        // The style draws a disabled slider much like an enabled one: fade a
+        // closed line's slider so it reads as closed.
+        auto* fade = new QGraphicsOpacityEffect(row.slider);
+        fade->setOpacity(0.45);
+        fade->setEnabled(false);
+        row.slider->setGraphicsEffect(fade);
 
         row.skill = MakeValueBox(m_block, spec.skillLabelName,
                                  {m_layout.skillLeft, place.rowTop, m_layout.skillWidth, kRowHeight}, true);
@@ -270,6 +277,7 @@ void PlannerWindow::redraw() {
             row.slider->setMaximum(line.maximum);
             row.slider->setValue(line.position);
             row.slider->setEnabled(line.enabled);
+            row.slider->graphicsEffect()->setEnabled(!line.enabled);
         }
         row.skill->setText(QString::fromStdString(line.skillText));
         row.used->setText(QString::fromStdString(line.usedText));
