@@ -2,7 +2,8 @@
 # Runs the program under a virtual X server with a real window manager and
 # checks what only a window manager decides: close requests on the picker,
 # where a class window is placed, that it belongs to the picker, that its own
-# close button discards it, and that Alt+X ends the program.
+# close button discards it, that it follows the picker into and out of
+# the minimized state, and that Alt+X ends the program.
 # Usage: wm_check.sh PATH_TO_SKILLCALC. Exits 77 (skipped) without X tools.
 set -u
 app_path=$1
@@ -69,6 +70,24 @@ read -r bl bt _ <<<"$(frame "$bard")"
 [ "$bt" -eq "$pt" ] || fail "Bard window top $bt, expected $pt"
 xprop -id "$bard" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$picker")" || fail "the Bard window is not owned by the picker"
 xprop -id "$bard" _NET_WM_WINDOW_TYPE | grep -q DIALOG || fail "the Bard window is not a dialog"
+
+# It stays above the picker when the picker is clicked, and is hidden while
+# the picker is minimized.
+xdotool mousemove --window "$picker" 72 5 click 1
+sleep 0.3
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+above=""
+for id in $stacking; do
+    [ "$((id))" -eq "$picker" ] && above=picker
+    [ "$((id))" -eq "$bard" ] && above=bard
+done
+[ "$above" = bard ] || fail "the Bard window went below the picker"
+xdotool windowminimize "$picker"
+sleep 0.5
+visible '^Bard Skills Calculator$' && fail "the Bard window stayed up while the picker was minimized"
+xdotool windowactivate "$picker" >/dev/null 2>&1
+sleep 0.5
+visible '^Bard Skills Calculator$' || fail "the Bard window did not come back with the picker"
 
 # The Bard window's own close button discards it; the button brings a new one.
 wmctrl -c 'Bard Skills Calculator'
