@@ -3,6 +3,7 @@
 // over 100 percent, the style tables and the explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -190,12 +191,6 @@ TEST(BlademasterTables, StyleBoxesShowTheirPrefixAndStep) {
     EXPECT_FALSE(profile.lines[kParry].abilityTable);
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kBlades, "Blademaster - Blades",
      "Blades is your skill wielding a bladed weapon.\r\n"
@@ -219,13 +214,7 @@ constexpr ExplanationCase kExplanations[] = {
 };
 
 TEST_F(BlademasterPlanner, ExplanationsHaveTheirExactTitlesAndText) {
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
     EXPECT_FALSE(ShowExplanation(state, kParry)) << "the Parry box is not clickable";
 }
 

@@ -3,6 +3,7 @@
 // tables and the explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -227,12 +228,6 @@ TEST(ChampionTables, StyleBoxesShowTheirPrefixAndStep) {
     EXPECT_FALSE(ChampionProfile.lines[kParry].abilityTable);
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kValor, "Champion - Valor",
      "'Blast' spells are direct damage\r\n"
@@ -262,13 +257,7 @@ constexpr ExplanationCase kExplanations[] = {
 };
 
 TEST_F(ChampionPlanner, ExplanationsHaveTheirExactTitlesAndText) {
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
     EXPECT_FALSE(ShowExplanation(state, kParry)) << "the Parry box is not clickable";
 }
 

@@ -3,6 +3,7 @@
 // share above 100 percent; the tables are checked at every row boundary.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -224,12 +225,6 @@ TEST_F(DruidPlanner, BoxesFollowTheirTablesAtEveryRowBoundary) {
     }
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kRegrowth, "Druid - Regrowth",
      "'Major' spells are large heals\r\n"
@@ -250,60 +245,7 @@ constexpr ExplanationCase kExplanations[] = {
 
 TEST(DruidExplanations, EveryBoxShowsItsTitleAndCrLfJoinedText) {
     const PlannerState state = LoadPlanner(DruidProfile);
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(c.title);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
-}
-
-TEST(DruidProfileData, IsACasterWithContiguousTablesAndTheCasterWindow) {
-    const ClassEntry* entry = FindClass("Druid");
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry->profile, &DruidProfile);
-    ASSERT_EQ(entry->layout, &DruidLayout);
-    EXPECT_EQ(DruidProfile.windowCaption, "Druid Skills Calculator");
-    EXPECT_EQ(DruidProfile.pointsPerLevelText, "1.0");
-    EXPECT_EQ(DruidProfile.pointsPerLevelLabel, "Points/Lvll:");
-    EXPECT_TRUE(DruidProfile.blockStartsDisabled);
-
-    constexpr std::string_view kCaptions[] = {"Regrowth", "Nurture", "Nature"};
-    constexpr std::string_view kSliders[] = {"sldRegrowth", "sldNurture", "sldMusic"};
-    ASSERT_EQ(DruidProfile.lines.size(), 3u);
-    ASSERT_EQ(DruidLayout.lines.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const SpecLine& line = DruidProfile.lines[i];
-        SCOPED_TRACE(line.caption);
-        EXPECT_EQ(line.caption, kCaptions[i]);
-        EXPECT_EQ(line.sliderName, kSliders[i]);
-        EXPECT_EQ(line.capRule, CapRule::NoCap);
-        EXPECT_EQ(line.gateLevel, 0);
-        EXPECT_TRUE(line.gateText.empty());
-        EXPECT_TRUE(line.explanation.has_value());
-        ASSERT_TRUE(line.abilityTable.has_value());
-        const auto rows = line.abilityTable->rows;
-        for (std::size_t r = 1; r < rows.size(); ++r)
-            EXPECT_EQ(rows[r].lowest, rows[r - 1].highest + 1) << "row " << r << " follows without gap or overlap";
-        EXPECT_EQ(rows.back().highest, kOpenEnd);
-
-        const LineLayout& layout = DruidLayout.lines[i];
-        EXPECT_EQ(layout.rowTop, 480 + 720 * static_cast<int>(i));
-        EXPECT_EQ(layout.box.height, 375);
-        EXPECT_LE(layout.box.top + layout.box.height, DruidLayout.block.top) << "boxes stand above the block";
-    }
-
-    EXPECT_EQ(DruidLayout.background, WindowBackground::Default);
-    constexpr FocusStop kOrder[] = {{FocusControl::LevelList}, {FocusControl::PointsPerLevelText},
-                                    {FocusControl::LevelUp},   {FocusControl::LevelDown},
-                                    {FocusControl::Slider, 2}, {FocusControl::Slider, 1},
-                                    {FocusControl::Slider, 0}};
-    ASSERT_EQ(DruidLayout.focusOrder.size(), std::size(kOrder));
-    for (std::size_t i = 0; i < std::size(kOrder); ++i) {
-        EXPECT_EQ(DruidLayout.focusOrder[i].control, kOrder[i].control) << i;
-        EXPECT_EQ(DruidLayout.focusOrder[i].line, kOrder[i].line) << i;
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the shield style schedule and the Hero explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +163,6 @@ TEST(HeroTables, WeaponLinesFollowTheWeaponScheduleWithTheirPrefixes) {
     EXPECT_FALSE(HeroProfile.lines[kParry].abilityTable.has_value());
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kBlades, "Hero - Blades",
      "Blades is your skill wielding a bladed weapon.\r\n"
@@ -196,13 +191,7 @@ constexpr ExplanationCase kExplanations[] = {
 
 TEST(HeroExplanations, CarryTheirTitlesAndCrLfJoinedTextEvenWhileLocked) {
     const PlannerState state = LoadPlanner(HeroProfile);  // level 6: Lg Weapons locked
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(c.title);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 TEST(HeroProfileData, KeepsTheLineInvariantsAndOneLayoutRowPerLine) {

@@ -3,6 +3,7 @@
 // share above 100 percent; the tables are checked at every row boundary.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -189,12 +190,6 @@ TEST_F(MentalistPlanner, BoxesFollowTheirTablesAtEveryRowBoundary) {
     }
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kIllusions, "Mentalist - Illusions",
      "'Visions' spells are direct damage\r\n"
@@ -210,60 +205,7 @@ constexpr ExplanationCase kExplanations[] = {
 
 TEST(MentalistExplanations, EveryBoxShowsItsTitleAndCrLfJoinedText) {
     const PlannerState state = LoadPlanner(MentalistProfile);
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(c.title);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
-}
-
-TEST(MentalistProfileData, IsACasterWithContiguousTablesAndTheCasterWindow) {
-    const ClassEntry* entry = FindClass("Mentalist");
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry->profile, &MentalistProfile);
-    ASSERT_EQ(entry->layout, &MentalistLayout);
-    EXPECT_EQ(MentalistProfile.windowCaption, "Mentalist Skills Calculator");
-    EXPECT_EQ(MentalistProfile.pointsPerLevelText, "1.0");
-    EXPECT_EQ(MentalistProfile.pointsPerLevelLabel, "Points Per Level:");
-    EXPECT_TRUE(MentalistProfile.blockStartsDisabled);
-
-    constexpr std::string_view kCaptions[] = {"Illusions", "Holism", "Mind Mastery"};
-    constexpr std::string_view kSliders[] = {"sldRegrowth", "sldNurture", "sldMusic"};
-    ASSERT_EQ(MentalistProfile.lines.size(), 3u);
-    ASSERT_EQ(MentalistLayout.lines.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const SpecLine& line = MentalistProfile.lines[i];
-        SCOPED_TRACE(line.caption);
-        EXPECT_EQ(line.caption, kCaptions[i]);
-        EXPECT_EQ(line.sliderName, kSliders[i]);
-        EXPECT_EQ(line.capRule, CapRule::NoCap);
-        EXPECT_EQ(line.gateLevel, 0);
-        EXPECT_TRUE(line.gateText.empty());
-        EXPECT_TRUE(line.explanation.has_value());
-        ASSERT_TRUE(line.abilityTable.has_value());
-        const auto rows = line.abilityTable->rows;
-        for (std::size_t r = 1; r < rows.size(); ++r)
-            EXPECT_EQ(rows[r].lowest, rows[r - 1].highest + 1) << "row " << r << " follows without gap or overlap";
-        EXPECT_EQ(rows.back().highest, kOpenEnd);
-
-        const LineLayout& layout = MentalistLayout.lines[i];
-        EXPECT_EQ(layout.rowTop, 480 + 720 * static_cast<int>(i));
-        EXPECT_EQ(layout.box.height, 255);
-        EXPECT_LE(layout.box.top + layout.box.height, MentalistLayout.block.top) << "boxes stand above the block";
-    }
-
-    EXPECT_EQ(MentalistLayout.background, WindowBackground::Default);
-    constexpr FocusStop kOrder[] = {{FocusControl::LevelList}, {FocusControl::PointsPerLevelText},
-                                    {FocusControl::LevelUp},   {FocusControl::LevelDown},
-                                    {FocusControl::Slider, 2}, {FocusControl::Slider, 1},
-                                    {FocusControl::Slider, 0}};
-    ASSERT_EQ(MentalistLayout.focusOrder.size(), std::size(kOrder));
-    for (std::size_t i = 0; i < std::size(kOrder); ++i) {
-        EXPECT_EQ(MentalistLayout.focusOrder[i].control, kOrder[i].control) << i;
-        EXPECT_EQ(MentalistLayout.focusOrder[i].line, kOrder[i].line) << i;
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // table or an explanation, and the Nightshade explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -195,12 +196,6 @@ TEST(NightshadeTables, WeaponLinesFollowTheWeaponScheduleWithTheirPrefixes) {
     }
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kBlades, "Nightshade - Blades",
      "Blades is your skill wielding a bladed weapon.\r\n"
@@ -223,13 +218,7 @@ constexpr ExplanationCase kExplanations[] = {
 
 TEST(NightshadeExplanations, CarryTheirTitlesAndCrLfJoinedText) {
     const PlannerState state = LoadPlanner(NightshadeProfile);
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(c.title);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 TEST(NightshadeProfileData, KeepsTheLineInvariantsAndOneLayoutRowPerLine) {

@@ -4,6 +4,7 @@
 // the explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -266,12 +267,6 @@ TEST(RangerTables, StyleBoxesShowTheirPrefixAndStep) {
     }
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kPathfinding, "Ranger - Pathfinding",
      "'Determination/Iron Will/Steel Mind/etc' spells are self-only armor factor buffs\r\n"
@@ -294,13 +289,7 @@ constexpr ExplanationCase kExplanations[] = {
 };
 
 TEST_F(RangerPlanner, ExplanationsHaveTheirExactTitlesAndText) {
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 TEST(RangerProfileData, CatalogueEntryAndLayoutAgreeWithTheLines) {

@@ -2,6 +2,7 @@
 // the Warden ability tables and explanations.
 #include "Catalogue.h"
 #include "Planner.h"
+#include "ClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -157,12 +158,6 @@ TEST_F(WardenPlanner, ParryBoxIsNotClickableAtAnyLevel) {
     }
 }
 
-struct ExplanationCase {
-    std::size_t line;
-    std::string_view title;
-    std::string_view text;
-};
-
 constexpr ExplanationCase kExplanations[] = {
     {kRegrowth, "Warden - Regrowth",
      "'Attack' spells are self only fatigue regen\r\n"
@@ -184,13 +179,7 @@ constexpr ExplanationCase kExplanations[] = {
 };
 
 TEST_F(WardenPlanner, ExplanationsCarryTheirTitlesAndCrLfJoinedText) {
-    for (const ExplanationCase& c : kExplanations) {
-        SCOPED_TRACE(c.title);
-        const auto shown = ShowExplanation(state, c.line);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->title, c.title);
-        EXPECT_EQ(shown->text, c.text);
-    }
+    ExpectExplanations(state, kExplanations);
 }
 
 // Expected rows: {lowest, highest, text}; kOpenEnd for an "and above" row.
