@@ -1,6 +1,7 @@
 #pragma once
 // Checks the class tests share.
 
+#include "Catalogue.h"
 #include "Planner.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,17 @@
 #include <string_view>
 
 namespace skillcalc {
+
+// A fresh planner of one class, driven as a user would drive its window.
+template <const ClassProfile& Profile>
+class ClassPlannerTest : public ::testing::Test {
+protected:
+    PlannerState state = LoadPlanner(Profile);
+
+    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
+    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
+    const LineState& Line(std::size_t line) const { return state.lines[line]; }
+};
 
 // The box of `line` explains itself with this title and this CR LF joined text.
 struct ExplanationCase {

@@ -16,14 +16,8 @@ namespace {
 constexpr std::size_t kBlades = 0, kBlunts = 1, kPiercing = 2, kCelticDual = 3, kShields = 4, kParry = 5;
 constexpr std::array kUngatedLines{kBlades, kBlunts, kPiercing, kShields};
 
-class BlademasterPlanner : public ::testing::Test {
+class BlademasterPlanner : public ClassPlannerTest<BlademasterProfile> {
 protected:
-    PlannerState state = LoadPlanner(*FindClass("Blademaster")->profile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-
     void ExpectUngatedMaximum(int maximum) {
         for (std::size_t i : kUngatedLines) EXPECT_EQ(Line(i).maximum, maximum) << "line " << i;
     }

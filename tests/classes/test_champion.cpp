@@ -18,14 +18,8 @@ constexpr std::size_t kValor = 0, kBlades = 1, kBlunts = 2, kPiercing = 3, kLarg
                       kParry = 6;
 constexpr std::array kUngatedLines{kValor, kBlades, kBlunts, kPiercing, kLargeWeapons, kShields};
 
-class ChampionPlanner : public ::testing::Test {
+class ChampionPlanner : public ClassPlannerTest<ChampionProfile> {
 protected:
-    PlannerState state = LoadPlanner(*FindClass("Champion")->profile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-
     void ExpectMaximum(std::span<const std::size_t> lines, int maximum) {
         for (std::size_t i : lines) EXPECT_EQ(Line(i).maximum, maximum) << "line " << i;
     }

@@ -16,14 +16,7 @@ namespace {
 
 constexpr std::size_t kRegrowth = 0, kNurture = 1, kNature = 2;
 
-class DruidPlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(DruidProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using DruidPlanner = ClassPlannerTest<DruidProfile>;
 
 TEST_F(DruidPlanner, OpensAtLevelSixWithOnlyNatureShowingASpell) {
     EXPECT_TRUE(state.blockEnabled) << "the first level change enables the block";

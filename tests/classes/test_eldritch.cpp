@@ -16,14 +16,7 @@ namespace {
 
 constexpr std::size_t kShadow = 0, kVacuum = 1, kVoid = 2;
 
-class EldritchPlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(EldritchProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using EldritchPlanner = ClassPlannerTest<EldritchProfile>;
 
 TEST_F(EldritchPlanner, OpensAtLevelSixWithOnlyVacuumancyShowingASpell) {
     EXPECT_TRUE(state.blockEnabled) << "the first level change enables the block";

@@ -16,14 +16,7 @@ namespace {
 
 constexpr std::size_t kBedazzling = 0, kEmpowering = 1, kMastery = 2;
 
-class EnchanterPlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(EnchanterProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using EnchanterPlanner = ClassPlannerTest<EnchanterProfile>;
 
 TEST_F(EnchanterPlanner, OpensAtLevelSixWithOnlyEnchantmentMasteryShowingASpell) {
     EXPECT_TRUE(state.blockEnabled) << "the first level change enables the block";

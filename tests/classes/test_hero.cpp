@@ -16,14 +16,7 @@ namespace {
 constexpr std::size_t kBlades = 0, kBlunts = 1, kPiercing = 2, kSpears = 3, kLarge = 4, kShields = 5, kParry = 6;
 constexpr std::array kUngatedLines{kBlades, kBlunts, kPiercing, kSpears, kShields};
 
-class HeroPlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(HeroProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using HeroPlanner = ClassPlannerTest<HeroProfile>;
 
 TEST_F(HeroPlanner, OpensAtLevelSixWithTwoLinesLocked) {
     EXPECT_TRUE(state.blockEnabled);

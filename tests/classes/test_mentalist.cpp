@@ -16,14 +16,7 @@ namespace {
 
 constexpr std::size_t kIllusions = 0, kHolism = 1, kMindMastery = 2;
 
-class MentalistPlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(MentalistProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using MentalistPlanner = ClassPlannerTest<MentalistProfile>;
 
 TEST_F(MentalistPlanner, OpensAtLevelSixWithOnlyIllusionsEmpty) {
     EXPECT_TRUE(state.blockEnabled) << "the first level change enables the block";

@@ -19,14 +19,7 @@ constexpr std::array kLevelCapped{kStealth, kCritical, kEnvenom, kClimb};
 constexpr std::array kHalfCappedOpen{kBlades, kPiercing, kCelticDual};
 constexpr std::array kWithoutTable{kStealth, kEnvenom, kParry, kClimb};
 
-class NightshadePlanner : public ::testing::Test {
-protected:
-    PlannerState state = LoadPlanner(NightshadeProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-};
+using NightshadePlanner = ClassPlannerTest<NightshadeProfile>;
 
 TEST_F(NightshadePlanner, OpensAtLevelSixWithHalfCapsAndParryLocked) {
     EXPECT_TRUE(state.blockEnabled);

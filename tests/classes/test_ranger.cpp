@@ -21,14 +21,8 @@ constexpr std::array kLevelCapped{kPathfinding, kRecurveBows, kStealth, kClimb};
 constexpr std::array kHalfCapped{kBlades, kPiercing, kCelticDual};
 constexpr std::array kBoxless{kRecurveBows, kStealth, kClimb};
 
-class RangerPlanner : public ::testing::Test {
+class RangerPlanner : public ClassPlannerTest<RangerProfile> {
 protected:
-    PlannerState state = LoadPlanner(*FindClass("Ranger")->profile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-
     void ExpectMaximum(std::span<const std::size_t> lines, int maximum) {
         for (std::size_t i : lines) EXPECT_EQ(Line(i).maximum, maximum) << "line " << i;
     }

@@ -15,14 +15,8 @@ namespace {
 constexpr std::size_t kRegrowth = 0, kNurture = 1, kParry = 2, kBlades = 3, kBlunts = 4;
 constexpr std::array kOpenLines{kRegrowth, kNurture, kBlades, kBlunts};
 
-class WardenPlanner : public ::testing::Test {
+class WardenPlanner : public ClassPlannerTest<WardenProfile> {
 protected:
-    PlannerState state = LoadPlanner(WardenProfile);
-
-    void Level(int level) { ChangeLevel(state, level - kFirstLevel); }
-    void Move(std::size_t line, int value) { ASSERT_TRUE(MoveSlider(state, line, value)) << line << " to " << value; }
-    const LineState& Line(std::size_t line) const { return state.lines[line]; }
-
     void ExpectReset(const LineState& parry) {
         EXPECT_FALSE(parry.enabled);
         EXPECT_EQ(parry.skill, 1);
