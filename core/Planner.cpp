@@ -49,6 +49,12 @@ void ApplyOpenGate(PlannerState& state, std::size_t index) {
     if (spec.gateKind != GateKind::DisableOnly) SetLineAbilityText(state, index, std::string(spec.gateText));
 }
 
+bool CanMoveSlider(const PlannerState& state, std::size_t line, int value) {
+    if (line >= state.lines.size()) return false;
+    const LineState& slider = state.lines[line];
+    return slider.enabled && value >= slider.minimum && value <= slider.maximum;
+}
+
 }  // namespace
 
 std::string LevelEntryText(int index) { return std::to_string(kFirstLevel + index); }
@@ -84,12 +90,6 @@ void StepLevel(PlannerState& state, int direction) {
 }
 
 void ClearLevelSelection(PlannerState& state) { state.selectedIndex = -1; }
-
-bool CanMoveSlider(const PlannerState& state, std::size_t line, int value) {
-    if (line >= state.lines.size()) return false;
-    const LineState& slider = state.lines[line];
-    return slider.enabled && value >= slider.minimum && value <= slider.maximum;
-}
 
 bool MoveSlider(PlannerState& state, std::size_t line, int value) {
     if (!CanMoveSlider(state, line, value)) return false;

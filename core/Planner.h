@@ -60,12 +60,10 @@ void StepLevel(PlannerState& state, int direction);
 // Text typed into the level field: no entry is selected any more, nothing else changes.
 void ClearLevelSelection(PlannerState& state);
 
-// Whether the user may move the line's slider to `value`.
-bool CanMoveSlider(const PlannerState& state, std::size_t line, int value);
-
 // The user moved the line's slider to `value`: store it and recalculate the
 // line. A value equal to the position is no change and recalculates nothing.
-// Returns false, changing nothing, when the move is not allowed.
+// Returns false, changing nothing, when the slider is disabled or `value`
+// lies outside its range.
 bool MoveSlider(PlannerState& state, std::size_t line, int value);
 
 void RecalculateLine(PlannerState& state, std::size_t line);
