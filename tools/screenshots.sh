@@ -45,4 +45,13 @@ for i in "${!classes[@]}"; do
         sleep 0.3
     fi
 done
+# A Bard plan made with the keyboard: level 50, Regrowth to its maximum, then
+# Music to its maximum, which spends 10 points more than the Bard has.
+xdotool mousemove --window "$picker" 72 28 click 1
+sleep 0.6
+bard=$(xdotool search --onlyvisible --name '^Bard Skills Calculator$' | head -n 1)
+xdotool windowactivate --sync "$bard" >/dev/null 2>&1
+xdotool key --delay 20 $(printf 'Down %.0s' $(seq 44)) Tab Tab Tab End Tab Tab End
+sleep 0.5
+snap bard-plan
 echo "screenshots in $out"
