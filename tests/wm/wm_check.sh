@@ -3,7 +3,7 @@
 # checks what only a window manager decides: close requests on the picker,
 # where a class window is placed, that it belongs to the picker, that its own
 # close button discards it, that it follows the picker into and out of
-# the minimized state, and that Alt+X ends the program.
+# the minimized state, and that Alt+X, or Enter at once, ends the program.
 # Usage: wm_check.sh PATH_TO_SKILLCALC. Exits 77 (skipped) without X tools.
 set -u
 app_path=$1
@@ -104,4 +104,15 @@ kill -0 "$app" 2>/dev/null && fail "Alt+X did not end the program"
 wait "$app"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+# Started afresh, Enter at once ends the program: Exit has the focus.
+"$app_path" >/dev/null 2>&1 &
+app=$!
+pids+=($app)
+picker=$(wait_for '^Hibernia$' --onlyvisible) || fail "the picker did not appear again"
+xdotool windowactivate --sync "$picker" >/dev/null 2>&1
+sleep 0.3
+xdotool key --clearmodifiers Return
+for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Enter did not end the program"
+wait "$app" || fail "the program ended with status $?"
 echo "window manager checks passed"
