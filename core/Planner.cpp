@@ -1,13 +1,11 @@
 #include "Planner.h"
 
-#include <ranges>
-
 namespace skillcalc {
 
 namespace {
 
 double CurrentPointsLeft(const PlannerState& state) {
-    return PointsLeft(state.total, state.lines | std::views::transform(&LineState::used));
+    return PointsLeft(state.total, state.lines, &LineState::used);
 }
 
 void ShowPointsLeft(PlannerState& state) {

@@ -4,8 +4,8 @@
 // a slider may move. Pure functions; their order of operations and rounding
 // decide the numbers the user sees, so each computes exactly as documented.
 
+#include <functional>
 #include <optional>
-#include <ranges>
 #include <string>
 
 namespace skillcalc {
@@ -30,9 +30,10 @@ int SpecCost(int skill);
 double SharePercent(int used, double total);
 
 // Total minus every line's points, subtracted one after the other in line order.
-template <std::ranges::input_range UsedRange>
-double PointsLeft(double total, UsedRange&& usedOfAllLines) {
-    for (int used : usedOfAllLines) total -= used;
+// `usedOf` picks a line's points from an element of `lines`.
+template <typename Lines, typename UsedOf = std::identity>
+double PointsLeft(double total, const Lines& lines, UsedOf usedOf = {}) {
+    for (const auto& line : lines) total -= static_cast<int>(std::invoke(usedOf, line));
     return total;
 }
 
