@@ -1,6 +1,6 @@
 #pragma once
 // skillcalc-cli, the plan tool: a front end over the planner core without
-// windows. main.cpp reads the arguments and either plans one class from
+// windows. CommandLine.cpp reads the arguments and either plans one class from
 // CLASS [LEVEL] [LINE=N ...] or runs the commands of a script read from
 // standard input (Script.cpp). Every change is one core operation on a
 // PlannerState; Render.cpp then prints what the state holds, as a table, a
@@ -75,6 +75,19 @@ std::string ClassListText();
 
 // Why the line's slider refused a move: its allowed range, or that it is disabled.
 std::string RefusalReason(const PlannerState& state, std::size_t line);
+
+// --- CommandLine.cpp ---
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    bool outIsTerminal = false;  // red values are also coloured on a terminal
+};
+
+// The whole tool: parses the arguments, plans or runs a script, and returns
+// the exit status. Usage errors and unexpected failures become one line on `err`.
+int RunCommandLine(int argc, const char* const* argv, const Streams& io);
 
 // --- Script.cpp ---
 

@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (and, with
-# --screenshots, what the screenshot script needs),
-# but only those that are missing; through sudo when not run as root.
+# Installs the Debian packages that the named groups need, but only those
+# that are missing; through sudo when not run as root.
+# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots)
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config
-    qt6-base-dev libgl-dev
-    libcli11-dev nlohmann-json3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation
-    xvfb xauth openbox xdotool wmctrl x11-utils
-)
-[ "${1:-}" = "--screenshots" ] && packages+=(imagemagick)
+declare -A groups
+# Building and running the program and the plan tool.
+groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-dev nlohmann-json3-dev fonts-liberation"
+# The test suites and benchmarks.
+groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
+# Window-manager checks under a virtual X server.
+groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
+# The screenshot script.
+groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
+
+[ $# -gt 0 ] || set -- build test
+packages=()
+for group in "$@"; do
+    [ -n "${groups[$group]+set}" ] || { echo "install-deps.sh: unknown group '$group' (groups: ${!groups[*]})" >&2; exit 2; }
+    read -r -a listed <<<"${groups[$group]}"
+    packages+=("${listed[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 echo "Installing: ${missing[*]}"
 sudo=()

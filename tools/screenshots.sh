@@ -4,7 +4,7 @@
 # with that class's window beside it into docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh --screenshots
+tools/install-deps.sh build test screenshots
 tools/build.sh >/dev/null
 build="${SKILLCALC_BUILD_DIR:-build}"
 out=docs/screenshots

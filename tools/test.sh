@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test (GUI tests headless).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh build test
 tools/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

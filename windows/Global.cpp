@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "frmMain.h"
+#include "SkillcalcVersion.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ namespace skillcalc {
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("skillcalc");
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
     QApplication::setWindowIcon(AppIcon());
     // Planner windows are hidden, not closed, when the picker toggles them;
     // the program ends through Exit alone.
