@@ -4,62 +4,25 @@
 // a fixture whose operations check the invariants after each step.
 
 #include "Planner.h"
+#include "PlannerInvariants.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace skillcalc::checks {
 
-inline bool IsClosed(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
-
-// A line that a reset gate holds at spec level 1 with 0 points, whatever its position.
-inline bool IsHeldReset(const PlannerState& state, std::size_t index) {
-    const SpecLine& spec = state.profile->lines[index];
-    return spec.gateKind == GateKind::DisableAndReset && IsClosed(spec, state.level);
-}
-
-// After a top-level operation: every slider within 1..maximum, every shown
-// value worked out from the line's skill against the current total, the
-// points-left text and colour matching the value, and gates applied.
+// After a top-level operation: every rule of the shared invariant checker,
+// each broken one reported on a line of its own.
 inline ::testing::AssertionResult HoldsInvariants(const PlannerState& state) {
-    auto fail = [](std::size_t i) { return ::testing::AssertionFailure() << "line " << i << ": "; };
-    if (state.lines.size() != state.profile->lines.size()) return ::testing::AssertionFailure() << "line count";
-    if (state.pointsLeftText != NumberText(state.pointsLeft)) return ::testing::AssertionFailure() << "points-left text";
-    if (state.pointsLeftRed != PointsLeftIsRed(state.pointsLeft)) return ::testing::AssertionFailure() << "points-left colour";
-    if (state.totalText != NumberText(state.total)) return ::testing::AssertionFailure() << "total text";
-    // A held line recalculated last counts its position's points until the
-    // next recalculation; in every other case points left sums the lines.
-    double expectedLeft = state.total;
-    for (const LineState& line : state.lines) expectedLeft -= line.used;
-    if (!IsHeldReset(state, state.lines.size() - 1) && state.pointsLeft != expectedLeft)
-        return ::testing::AssertionFailure() << "points left " << state.pointsLeft << ", lines leave " << expectedLeft;
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        const LineState& line = state.lines[i];
-        const SpecLine& spec = state.profile->lines[i];
-        if (line.minimum != 1) return fail(i) << "minimum " << line.minimum;
-        if (line.maximum < 1) return fail(i) << "maximum " << line.maximum;
-        if (line.position < line.minimum || line.position > line.maximum)
-            return fail(i) << "position " << line.position << " outside 1.." << line.maximum;
-        if (line.enabled == IsClosed(spec, state.level)) return fail(i) << "enabled " << line.enabled;
-        const Cap cap = LineCap(spec.capRule, state.level);
-        if (line.enabled && cap && line.position > *cap) return fail(i) << "position " << line.position << " above cap " << *cap;
-        if (IsHeldReset(state, i)) {
-            if (line.skill != 1 || line.used != 0) return fail(i) << "held line at skill " << line.skill << ", used " << line.used;
-            if (line.skillText != "1" || line.usedText != "0" || line.percentText != "0" || line.percentRed)
-                return fail(i) << "held line shows " << line.skillText << "/" << line.usedText << "/" << line.percentText;
-            continue;
-        }
-        if (line.skill != line.position) return fail(i) << "skill " << line.skill << " at position " << line.position;
-        if (line.used != SpecCost(line.skill)) return fail(i) << "used " << line.used << " at skill " << line.skill;
-        if (line.skillText != NumberText(line.skill) || line.usedText != NumberText(line.used))
-            return fail(i) << "texts " << line.skillText << "/" << line.usedText;
-        const double percent = SharePercent(line.used, state.total);
-        if (line.percentText != NumberText(percent) || line.percentRed != PercentIsRed(percent))
-            return fail(i) << "percent " << line.percentText << " for " << line.used << " of " << state.total;
-    }
-    return ::testing::AssertionSuccess();
+    const std::vector<std::string> violations = testing::InvariantViolations(state);
+    if (violations.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (const std::string& violation : violations) failure << violation << "\n";
+    return failure;
 }
 
 // Everything a window draws, compared field by field (the recalculation counter aside).
