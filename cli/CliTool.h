@@ -9,8 +9,7 @@
 
 #include "Catalogue.h"
 #include "Planner.h"
-
-#include <nlohmann/json.hpp>
+#include "StateJson.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -26,8 +25,6 @@ inline constexpr int kExitUsage = 2;    // the arguments make no sense
 
 // Script lines longer than this are refused without being read into memory.
 inline constexpr std::size_t kMaxScriptLine = 4096;
-
-using Json = nlohmann::ordered_json;
 
 // --- Names.cpp ---
 
@@ -57,8 +54,6 @@ std::string Quoted(std::string_view userText);
 
 // --- Render.cpp ---
 
-Json StateJson(const PlannerState& state);
-Json ExplanationJson(const std::optional<Explanation>& explanation);
 Json ErrorJson(std::string_view message);
 Json ClassListJson();
 
