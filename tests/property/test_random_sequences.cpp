@@ -105,7 +105,7 @@ TEST_P(RandomSequences, ReplayAsTheirScript) {
             EXPECT_EQ(refused, !applied[i]) << testing::ScriptLine(actions[i], profile) << " answered " << answer;
         }
         std::getline(answers, answer);
-        EXPECT_EQ(answer, cli::JsonText(cli::StateJson(state))) << script;
+        EXPECT_EQ(answer, cli::JsonText(StateJson(state))) << script;
         if (HasFailure()) return;
     }
 }
