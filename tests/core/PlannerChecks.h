@@ -9,8 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace skillcalc::checks {
+
+// Test names of a parameter table whose rows carry a readable `name`.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 inline bool IsClosed(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
 
