@@ -22,9 +22,17 @@ constexpr std::array kCatalogue{
     ClassEntry{&WardenProfile, &WardenLayout},
 };
 
+constexpr auto kProfiles = [] {
+    std::array<const ClassProfile*, kCatalogue.size()> profiles{};
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) profiles[i] = kCatalogue[i].profile;
+    return profiles;
+}();
+
 }  // namespace
 
 std::span<const ClassEntry> Catalogue() { return kCatalogue; }
+
+std::span<const ClassProfile* const> CatalogueProfiles() { return kProfiles; }
 
 const ClassEntry* FindClass(std::string_view name) {
     for (const ClassEntry& entry : kCatalogue)

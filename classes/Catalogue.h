@@ -21,6 +21,9 @@ struct ClassEntry {
 // Every class built in so far, in picker order.
 std::span<const ClassEntry> Catalogue();
 
+// The profiles of Catalogue(), in the same order.
+std::span<const ClassProfile* const> CatalogueProfiles();
+
 // The class whose name is exactly `name`, or nullptr.
 const ClassEntry* FindClass(std::string_view name);
 

@@ -8,8 +8,11 @@
 // number and parses numbers strictly. Nothing here computes a plan value.
 
 #include "Catalogue.h"
+#include "PlanCode.h"
+#include "PlanTable.h"
 #include "Planner.h"
 #include "StateJson.h"
+#include "TextInput.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -28,16 +31,10 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 
 // --- Names.cpp ---
 
-// A whole decimal number with an optional sign; nothing else is accepted.
-struct ParsedNumber {
-    enum class Kind { Valid, OutOfRange, Malformed };
-    Kind kind = Kind::Malformed;
-    int value = 0;  // set only when Valid
-    bool IsValid() const { return kind == Kind::Valid; }
-};
-ParsedNumber ParseInteger(std::string_view text);
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+using skillcalc::EqualsIgnoringCase;
+using skillcalc::ParsedNumber;
+using skillcalc::ParseInteger;
+using skillcalc::Quoted;
 
 // The class whose name matches, ignoring case.
 const ClassEntry* MatchClass(std::string_view name);
@@ -45,12 +42,8 @@ const ClassEntry* MatchClass(std::string_view name);
 // The line whose caption matches, ignoring case, or whose 1-based number it is.
 std::optional<std::size_t> MatchLine(const ClassProfile& profile, std::string_view nameOrNumber);
 
-std::string ClassNames();                             // "Bard, Blademaster, ..."
-std::string LineNames(const ClassProfile& profile);  // "Regrowth, Nurture, ..."
-
-// User text quoted for a message: shortened, control and non-ASCII bytes
-// replaced by '?', so hostile input cannot break the output line.
-std::string Quoted(std::string_view userText);
+std::string ClassNames();  // "Bard, Blademaster, ..."
+using skillcalc::LineNames;
 
 // --- Render.cpp ---
 

@@ -2,38 +2,7 @@
 
 #include "CliTool.h"
 
-#include <algorithm>
-#include <charconv>
-
 namespace skillcalc::cli {
-
-namespace {
-
-constexpr std::size_t kMaxQuoted = 40;
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-ParsedNumber ParseInteger(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) return {};
-    // from_chars takes a leading '-' but not a '+', and reports overflow
-    // instead of wrapping.
-    const std::string_view number = text.front() == '-' ? text : digits;
-    int value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) return {ParsedNumber::Kind::OutOfRange};
-    if (error != std::errc{} || end != number.data() + number.size()) return {};
-    return {ParsedNumber::Kind::Valid, value};
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 const ClassEntry* MatchClass(std::string_view name) {
     for (const ClassEntry& entry : Catalogue())
@@ -50,32 +19,6 @@ std::optional<std::size_t> MatchLine(const ClassProfile& profile, std::string_vi
     return std::nullopt;
 }
 
-std::string ClassNames() {
-    std::string names;
-    for (const ClassEntry& entry : Catalogue()) {
-        if (!names.empty()) names += ", ";
-        names += entry.profile->name;
-    }
-    return names;
-}
-
-std::string LineNames(const ClassProfile& profile) {
-    std::string names;
-    for (const SpecLine& line : profile.lines) {
-        if (!names.empty()) names += ", ";
-        names += line.caption;
-    }
-    return names;
-}
-
-std::string Quoted(std::string_view userText) {
-    std::string quoted = "'";
-    for (char c : userText.substr(0, kMaxQuoted)) {
-        const auto byte = static_cast<unsigned char>(c);
-        quoted += byte >= 0x20 && byte < 0x7F ? c : '?';
-    }
-    if (userText.size() > kMaxQuoted) quoted += "...";
-    return quoted + "'";
-}
+std::string ClassNames() { return skillcalc::ClassNames(CatalogueProfiles()); }
 
 }  // namespace skillcalc::cli

@@ -11,45 +11,10 @@ namespace skillcalc::cli {
 
 namespace {
 
-constexpr std::string_view kRedMark = "!";
 constexpr std::string_view kAnsiRed = "\x1b[31m";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
 
-std::string Marked(const std::string& text, bool red) { return red ? text + std::string(kRedMark) : text; }
-
-std::string SliderText(const LineState& line) {
-    return std::to_string(line.position) + "/" + std::to_string(line.maximum) + (line.enabled ? "" : " off");
-}
-
-struct Cell {
-    std::string text;
-    bool red = false;
-};
-
-enum class Align { Left, Right };
-
-// Pads every column to its widest cell; the last column is not padded.
-std::string FormatTable(const std::vector<std::vector<Cell>>& rows, const std::vector<Align>& aligns, bool colour) {
-    std::vector<std::size_t> widths(aligns.size(), 0);
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].text.size());
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const Cell& cell = row[c];
-            const bool last = c + 1 == row.size();
-            const std::string padding(last ? 0 : widths[c] - cell.text.size(), ' ');
-            const std::string text = colour && cell.red ? std::string(kAnsiRed) + cell.text + std::string(kAnsiReset)
-                                                        : cell.text;
-            if (c > 0) line += "  ";
-            line += aligns[c] == Align::Right ? padding + text : text + (last ? "" : padding);
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
-    }
-    return out;
-}
+std::string Marked(const std::string& text, bool red) { return RedMarked(text, red); }
 
 }  // namespace
 
@@ -70,26 +35,8 @@ std::string JsonText(const Json& json, int indent) {
 }
 
 std::string PlanTable(const PlannerState& state, bool colour) {
-    const std::string pointsLeft = Marked(state.pointsLeftText, state.pointsLeftRed);
-    std::string out = std::string(state.profile->name) + ", level " + std::to_string(state.level) + "\n";
-    out += "Points left: " +
-           (colour && state.pointsLeftRed ? std::string(kAnsiRed) + pointsLeft + std::string(kAnsiReset) : pointsLeft) +
-           " / " + state.totalText + "\n";
-    if (!state.blockEnabled) out += "(all lines disabled)\n";
-    out += "\n";
-
-    std::vector<std::vector<Cell>> rows{{{"Line"}, {"Spec"}, {"Slider"}, {"Points"}, {"Percent"}, {"Abilities"}}};
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        const LineState& line = state.lines[i];
-        rows.push_back({{std::string(state.profile->lines[i].caption)},
-                        {line.skillText},
-                        {SliderText(line)},
-                        {line.usedText},
-                        {Marked(line.percentText, line.percentRed), line.percentRed},
-                        {line.abilityText}});
-    }
-    return out + FormatTable(rows, {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left},
-                             colour);
+    if (!colour) return skillcalc::PlanTable(state);
+    return skillcalc::PlanTable(state, kAnsiRed, kAnsiReset);
 }
 
 std::string StateSummary(const PlannerState& state) {

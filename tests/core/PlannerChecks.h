@@ -15,6 +15,20 @@
 
 namespace skillcalc::checks {
 
+// Test names of a parameter table whose rows carry a readable `name`.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+inline bool IsClosed(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
+
+// A line that a reset gate holds at spec level 1 with 0 points, whatever its position.
+inline bool IsHeldReset(const PlannerState& state, std::size_t index) {
+    const SpecLine& spec = state.profile->lines[index];
+    return spec.gateKind == GateKind::DisableAndReset && IsClosed(spec, state.level);
+}
+
 // After a top-level operation: every rule of the shared invariant checker,
 // each broken one reported on a line of its own.
 inline ::testing::AssertionResult HoldsInvariants(const PlannerState& state) {

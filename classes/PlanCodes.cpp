@@ -1,0 +1,11 @@
+#include "PlanCodes.h"
+
+#include "Catalogue.h"
+
+namespace skillcalc {
+
+PlanFromCode ReadPlanCode(std::string_view code) { return ReadPlanCode(code, CatalogueProfiles()); }
+
+bool StartsWithClassName(std::string_view text) { return StartsWithClassName(text, CatalogueProfiles()); }
+
+}  // namespace skillcalc
