@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <span>
@@ -120,10 +121,20 @@ void frmMain::toggleClass(std::size_t index) {
     window->activateWindow();
 }
 
-// Against the picker's right edge, tops aligned, wherever the picker is now.
+// Puts the window's frame against the picker's right edge, tops aligned,
+// wherever the picker is now. Once a window has been shown and hidden, Qt may
+// hold it as frameless: a window manager that takes the frame away on
+// unmapping reports no frame extents, and QWidget::move alone then puts the
+// client area where the frame belongs. Setting the frame position on the
+// window handle as well hands the window manager a frame position (north-west
+// gravity), which it applies to the frame it adds on mapping. Where Qt still
+// knows the frame extents, move has already turned the place into a client
+// position, and showing the window sends that one instead.
 void frmMain::placeClassWindow(QWidget& window) const {
     const QRect picker = frameGeometry();
-    window.move(picker.x() + picker.width(), picker.y());
+    const QPoint place(picker.x() + picker.width(), picker.y());
+    window.move(place);
+    if (QWindow* handle = window.windowHandle()) handle->setFramePosition(place);
 }
 
 void frmMain::exitProgram() {
