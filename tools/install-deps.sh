@@ -11,6 +11,8 @@ groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-
 groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 # Window-manager checks under a virtual X server.
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
+# The same checks under a second window manager.
+groups[test]+=" metacity"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 

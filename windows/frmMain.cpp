@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <span>
 
 namespace skillcalc {
 
@@ -19,15 +23,20 @@ constexpr int kButtonLeft = 120;
 constexpr int kFirstButtonTop = 240;
 constexpr int kButtonPitch = 360;
 
-// Keyboard order after Exit, as indices into kClassNames.
-constexpr std::array<std::size_t, 11> kTabOrder{0, 2, 3, 4, 5, 7, 8, 10, 6, 9, 1};
-
 QLabel* MakeLabel(QWidget* parent, const char* text, const TwipRect& rect, const QFont& font, Qt::Alignment align) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignTop);
     look::Place(*label, rect);
     return label;
+}
+
+// The place of the class in the catalogue, or the catalogue's size.
+std::size_t CatalogueIndex(std::string_view className) {
+    const std::span<const ClassEntry> classes = Catalogue();
+    std::size_t index = 0;
+    while (index < classes.size() && classes[index].profile->name != className) ++index;
+    return index;
 }
 
 }  // namespace
@@ -48,23 +57,23 @@ frmMain::frmMain(QWidget* parent)
     blue.setColor(QPalette::WindowText, look::ToQColor(kBlue));
     title->setPalette(blue);
 
-    std::array<QPushButton*, kClassNames.size()> buttons{};
-    for (std::size_t i = 0; i < kClassNames.size(); ++i) {
-        const QString name = QString::fromLatin1(kClassNames[i].data(), static_cast<qsizetype>(kClassNames[i].size()));
+    const std::span<const ClassEntry> classes = Catalogue();
+    m_windows.resize(classes.size());
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const QString name = QString::fromUtf8(classes[i].profile->name);
         auto* button = new QPushButton(name, this);
         button->setObjectName("cmd" + name);
         button->setFont(look::SansFont(9.75, true));
         button->setAutoDefault(true);
         look::Place(*button, {kButtonLeft, kFirstButtonTop + kButtonPitch * static_cast<int>(i), 1935, 375});
-        // Until a class is built in, its button stays disabled.
-        button->setEnabled(FindClass(kClassNames[i]) != nullptr);
         connect(button, &QPushButton::clicked, this, [this, i] { toggleClass(i); });
-        buttons[i] = button;
+        buttons.push_back(button);
     }
 
     m_exit = new QPushButton("E&xit", this);
     m_exit->setObjectName("cmdExit");
-    m_exit->setFont(look::SansFont(9.75, true));
+    m_exit->setFont(look::SansFont());
     m_exit->setAutoDefault(true);
     m_exit->setDefault(true);
     look::Place(*m_exit, {480, 4320, 1215, 375});
@@ -72,18 +81,26 @@ frmMain::frmMain(QWidget* parent)
 
     MakeLabel(this, "10/1/01", {0, 4440, 495, 255}, look::SmallFont(6), Qt::AlignLeft)->setObjectName("Label2");
 
+    // Exit first, then the class buttons in their keyboard order; a class
+    // missing from that order still gets a place, after the others.
+    std::vector<QPushButton*> keyboardOrder;
+    for (std::string_view name : kKeyboardOrder)
+        if (const std::size_t index = CatalogueIndex(name); index < classes.size())
+            keyboardOrder.push_back(buttons[index]);
+    for (QPushButton* button : buttons)
+        if (std::find(keyboardOrder.begin(), keyboardOrder.end(), button) == keyboardOrder.end())
+            keyboardOrder.push_back(button);
     QWidget* previous = m_exit;
-    for (std::size_t index : kTabOrder) {
-        setTabOrder(previous, buttons[index]);
-        previous = buttons[index];
+    for (QPushButton* button : keyboardOrder) {
+        setTabOrder(previous, button);
+        previous = button;
     }
     m_exit->setFocus();
 }
 
 PlannerWindow* frmMain::classWindow(std::string_view className) const {
-    for (std::size_t i = 0; i < kClassNames.size(); ++i)
-        if (kClassNames[i] == className) return m_windows[i];
-    return nullptr;
+    const std::size_t index = CatalogueIndex(className);
+    return index < m_windows.size() ? m_windows[index] : nullptr;
 }
 
 void frmMain::HideClassWindows() {
@@ -92,20 +109,32 @@ void frmMain::HideClassWindows() {
 }
 
 void frmMain::toggleClass(std::size_t index) {
-    const ClassEntry* entry = FindClass(kClassNames[index]);
-    if (!entry) return;
     QPointer<PlannerWindow>& window = m_windows[index];
-    if (!window) window = new PlannerWindow(*entry, this);
+    if (!window) window = new PlannerWindow(Catalogue()[index], this);
     if (window->isVisible()) {
         window->hide();
         return;
     }
     HideClassWindows();
-    // Against the picker's right edge, tops aligned, wherever the picker is now.
-    const QRect picker = frameGeometry();
-    window->move(picker.x() + picker.width(), picker.y());
+    placeClassWindow(*window);
     window->show();
     window->activateWindow();
+}
+
+// Puts the window's frame against the picker's right edge, tops aligned,
+// wherever the picker is now. Once a window has been shown and hidden, Qt may
+// hold it as frameless: a window manager that takes the frame away on
+// unmapping reports no frame extents, and QWidget::move alone then puts the
+// client area where the frame belongs. Setting the frame position on the
+// window handle as well hands the window manager a frame position (north-west
+// gravity), which it applies to the frame it adds on mapping. Where Qt still
+// knows the frame extents, move has already turned the place into a client
+// position, and showing the window sends that one instead.
+void frmMain::placeClassWindow(QWidget& window) const {
+    const QRect picker = frameGeometry();
+    const QPoint place(picker.x() + picker.width(), picker.y());
+    window.move(place);
+    if (QWindow* handle = window.windowHandle()) handle->setFramePosition(place);
 }
 
 void frmMain::exitProgram() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 class QPushButton;
 
@@ -12,15 +13,17 @@ namespace skillcalc {
 
 class PlannerWindow;
 
-// The class picker: one button per class toggles that class's planner
-// window against the picker's right edge; only Exit ends the program.
+// The class picker: one button per class of the catalogue, top to bottom in
+// catalogue order, toggles that class's planner window against the picker's
+// right edge; only Exit ends the program.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // The class buttons, top to bottom.
-    static constexpr std::array<std::string_view, 11> kClassNames{
-        "Bard", "Blademaster", "Champion", "Druid", "Eldritch", "Enchanter",
-        "Hero", "Mentalist", "Nightshade", "Ranger", "Warden"};
+    // The class buttons' keyboard order after Exit, by class name. It differs
+    // from the top-to-bottom order; every class of the catalogue appears once.
+    static constexpr std::array<std::string_view, 11> kKeyboardOrder{
+        "Bard", "Champion", "Druid", "Eldritch", "Enchanter", "Mentalist",
+        "Nightshade", "Warden", "Hero", "Ranger", "Blademaster"};
 
     explicit frmMain(QWidget* parent = nullptr);
 
@@ -35,9 +38,11 @@ protected:
 
 private:
     void toggleClass(std::size_t index);
+    void placeClassWindow(QWidget& window) const;
     void exitProgram();
 
-    std::array<QPointer<PlannerWindow>, kClassNames.size()> m_windows;
+    // One per catalogue entry, in catalogue order.
+    std::vector<QPointer<PlannerWindow>> m_windows;
     QPushButton* m_exit = nullptr;
     bool m_exiting = false;
 };

@@ -1,6 +1,7 @@
 // The class picker: its buttons and keyboard order, the toggling and placing
 // of the class windows, close requests refused, and Exit ending the program.
 #include "GuiTestSupport.h"
+#include "Look.h"
 #include "PlannerWindow.h"
 #include "frmMain.h"
 
@@ -9,7 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 using namespace skillcalc;
 using namespace skillcalc::testing;
@@ -53,11 +56,52 @@ private slots:
         QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(picker.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(picker.windowFlags() & Qt::WindowMinimizeButtonHint);
-        for (std::string_view name : frmMain::kClassNames) {
-            const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
-            QCOMPARE(button("cmd" + text).text(), text);
-            QCOMPARE(button("cmd" + text).isEnabled(), FindClass(name) != nullptr);
+    }
+
+    // Every button's text, place (twips) and font (points);
+    // the class buttons stand in catalogue order.
+    void buttonsKeepTheirTextPlaceAndFont_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        const char* classes[] = {"Bard",     "Blademaster", "Champion",   "Druid",  "Eldritch", "Enchanter",
+                                 "Hero",     "Mentalist",   "Nightshade", "Ranger", "Warden"};
+        int top = 240;
+        for (const char* name : classes) {
+            QTest::newRow(name) << QString("cmd") + name << QString(name) << QRect(120, top, 1935, 375) << 9.75 << true;
+            top += 360;
         }
+        QTest::newRow("Exit") << "cmdExit" << "E&xit" << QRect(480, 4320, 1215, 375) << 8.25 << false;
+    }
+    void buttonsKeepTheirTextPlaceAndFont() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, twips);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        open();
+        const QPushButton& shown = button(name);
+        QCOMPARE(shown.text(), text);
+        QVERIFY(shown.isEnabled());
+        QCOMPARE(shown.geometry(), look::ToPixels(TwipRect{twips.x(), twips.y(), twips.width(), twips.height()}));
+        QCOMPARE(shown.font().family(), look::SansFont().family());
+        QCOMPARE(shown.font().pointSizeF(), points);
+        QCOMPARE(shown.font().bold(), bold);
+        QVERIFY(!shown.font().italic());
+    }
+
+    // The keyboard order names each class of the catalogue exactly once, so
+    // a class added to the catalogue cannot be left out of it.
+    void keyboardOrderCoversEveryClassOnce() {
+        for (const ClassEntry& entry : Catalogue()) {
+            const auto named = std::count(frmMain::kKeyboardOrder.begin(), frmMain::kKeyboardOrder.end(),
+                                          entry.profile->name);
+            QVERIFY2(named == 1, qPrintable(QString::fromUtf8(entry.profile->name)));
+        }
+        for (std::string_view name : frmMain::kKeyboardOrder)
+            QVERIFY2(FindClass(name), qPrintable(QString::fromUtf8(name)));
     }
 
     void tabOrderStartsAtExit() {

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Runs the program under a virtual X server with a real window manager and
-# checks what only a window manager decides: close requests on the picker,
-# where a class window is placed, that it belongs to the picker, that its own
-# close button discards it, that it follows the picker into and out of
-# the minimized state, and that Alt+X, or Enter at once, ends the program.
-# Usage: wm_check.sh PATH_TO_SKILLCALC. Exits 77 (skipped) without X tools.
+# checks what only a window manager decides: the picker's title-bar buttons
+# and close requests, where a class window is placed (first show, shown again,
+# after any number of picker moves, after another class was shown), that it
+# belongs to the picker, that its own close button discards it, that it
+# follows the picker into and out of the minimized state, and that Alt+X, or
+# Enter at once, ends the program.
+# Positions are true screen positions: the client's absolute position from
+# xwininfo, less the frame extents the window manager publishes.
+# Usage: wm_check.sh WINDOW_MANAGER PATH_TO_SKILLCALC (openbox or metacity).
+# Exits 77 (skipped) when the window manager or an X tool is missing.
 set -u
-app_path=$1
-for tool in Xvfb openbox xdotool wmctrl xprop; do
+wm=$1
+app_path=$2
+for tool in Xvfb "$wm" xdotool wmctrl xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL ($wm): $*"; exit 1; }
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; }
 trap cleanup EXIT
@@ -22,34 +28,84 @@ pids+=($!)
 read -r -t 10 number <&5 || fail "Xvfb did not start"
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
+case $wm in
+    metacity) metacity --sm-disable >/dev/null 2>&1 & ;;
+    *) "$wm" >/dev/null 2>&1 & ;;
+esac
 pids+=($!)
-sleep 1
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
 
 "$app_path" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
 
-wait_for() {  # wait_for NAME [--onlyvisible]: prints the window id
+wait_for() {  # wait_for NAME: prints the id of the visible window
     for _ in $(seq 50); do
-        id=$(xdotool search $2 --name "$1" 2>/dev/null | head -n 1)
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
     return 1
 }
-frame() {  # frame ID: prints "left top width" of the window's outer frame
+frame_now() {  # frame_now ID: "left top width" of the outer frame, or nothing
     local id=$1 x y w extents l r t
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    x=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/ {print $NF}')
+    y=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left Y/ {print $NF}')
+    w=$(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $NF}')
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g')
+    [ -n "$x" ] && [ -n "$extents" ] || return 1
     read -r l r t _ <<<"$extents"
-    echo "$((X - l)) $((Y - t)) $((WIDTH + l + r))"
+    echo "$((x - l)) $((y - t)) $((w + l + r))"
+}
+frame() {  # frame ID: the frame once it has stood still for a moment
+    local last="" now
+    for _ in $(seq 30); do
+        now=$(frame_now "$1") && [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.1
+    done
+    return 1
 }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+click_class() {  # click_class INDEX: the class button INDEX (0 = Bard) from the top
+    xdotool mousemove --window "$picker" 72 $((28 + 24 * $1)) click 1
+}
+move_picker() {  # move_picker LEFT TOP: as a title-bar drag does, through the window manager
+    wmctrl -i -r "$picker" -e "0,$1,$2,-1,-1"
+    sleep 0.3
+}
+# expect_placed ID WHAT: the window's frame stands against the picker's right
+# edge, tops aligned.
+expect_placed() {
+    local pl pt pw wl wt
+    read -r pl pt pw <<<"$(frame "$picker")" || fail "no frame for the picker"
+    read -r wl wt _ <<<"$(frame "$1")" || fail "no frame for the window ($2)"
+    [ "$wl $wt" = "$((pl + pw)) $pt" ] ||
+        fail "$2: window frame at $wl,$wt, expected $((pl + pw)),$pt against the picker at $pl,$pt width $pw"
+}
 
-picker=$(wait_for '^Hibernia$' --onlyvisible) || fail "the picker did not appear"
-xdotool windowmove "$picker" 20 20
-sleep 0.5
+picker=$(wait_for '^Hibernia$') || fail "the picker did not appear"
+move_picker 20 20
+
+# The picker offers no close and no maximize command: the program asks for
+# neither (Motif hints), and a window manager that honours the hints lists
+# neither among the allowed actions.
+read -r flags functions decorations _ <<<"$(xprop -id "$picker" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')"
+[ $((flags & 1)) -ne 0 ] && [ $((functions & 0x30)) -eq 0 ] && [ $((functions & 0x08)) -ne 0 ] ||
+    fail "the picker's Motif functions $functions do not leave out close and maximize"
+[ $((flags & 2)) -ne 0 ] && [ $((decorations & 0x40)) -eq 0 ] ||
+    fail "the picker's Motif decorations $decorations do not leave out the maximize button"
+if [ "$wm" = metacity ]; then
+    actions=$(xprop -id "$picker" _NET_WM_ALLOWED_ACTIONS)
+    for action in CLOSE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        grep -q "_NET_WM_ACTION_$action" <<<"$actions" && fail "the picker allows $action: $actions"
+    done
+    grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "the picker cannot be minimized: $actions"
+fi
 
 # Close requests from the window manager and Alt+F4 leave the picker open.
 wmctrl -c Hibernia
@@ -59,17 +115,58 @@ sleep 0.5
 visible '^Hibernia$' || fail "a close request closed the picker"
 kill -0 "$app" 2>/dev/null || fail "a close request ended the program"
 
-# The Bard button (first class button) shows the Bard window against the
-# picker's right edge, tops aligned, as a dialog of the picker.
-xdotool mousemove --window "$picker" 72 28 click 1
-bard=$(wait_for '^Bard Skills Calculator$' --onlyvisible) || fail "the Bard window did not appear"
-sleep 0.3
-read -r pl pt pw <<<"$(frame "$picker")"
-read -r bl bt _ <<<"$(frame "$bard")"
-[ "$bl" -eq $((pl + pw)) ] || fail "Bard window left $bl, expected $((pl + pw))"
-[ "$bt" -eq "$pt" ] || fail "Bard window top $bt, expected $pt"
+# The Bard button shows the Bard window against the picker's right edge, tops
+# aligned, as a dialog of the picker.
+click_class 0
+bard=$(wait_for '^Bard Skills Calculator$') || fail "the Bard window did not appear"
+expect_placed "$bard" "first show"
 xprop -id "$bard" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$picker")" || fail "the Bard window is not owned by the picker"
 xprop -id "$bard" _NET_WM_WINDOW_TYPE | grep -q DIALOG || fail "the Bard window is not a dialog"
+
+# Hidden and shown again where the picker still stands, then after each of
+# several picker moves, it comes up against the picker's edge every time.
+click_class 0
+sleep 0.3
+visible '^Bard Skills Calculator$' && fail "the Bard button did not hide its window"
+click_class 0
+wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back"
+expect_placed "$bard" "shown again without a move"
+for place in "300 200" "40 60" "520 90" "41 61"; do
+    click_class 0
+    sleep 0.3
+    move_picker $place
+    click_class 0
+    wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back"
+    expect_placed "$bard" "shown again after the picker moved to $place"
+done
+
+# Another class in between: Druid takes Bard's place; a shown window stays
+# where it is while the picker moves (here to where the window does not cover
+# it), and the next class shown comes up at the picker's new edge, whether it
+# is shown for the first time or again.
+click_class 3
+druid=$(wait_for '^Druid Skills Calculator$') || fail "the Druid window did not appear"
+visible '^Bard Skills Calculator$' && fail "the Bard window stayed up beside the Druid window"
+expect_placed "$druid" "Druid in place of Bard"
+druid_frame=$(frame "$druid")
+move_picker 20 300
+[ "$(frame "$druid")" = "$druid_frame" ] || fail "the shown Druid window followed the picker"
+click_class 0
+wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back after Druid"
+visible '^Druid Skills Calculator$' && fail "the Druid window stayed up beside the Bard window"
+expect_placed "$bard" "Bard after Druid and a picker move"
+click_class 0
+sleep 0.3
+move_picker 60 40
+click_class 6
+hero=$(wait_for '^Hero Skills Calculator$') || fail "the Hero window did not appear"
+expect_placed "$hero" "Hero first shown after a picker move"
+click_class 3
+wait_for '^Druid Skills Calculator$' >/dev/null || fail "the Druid window did not come back"
+expect_placed "$druid" "Druid shown again after picker moves and Hero"
+click_class 0
+wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back"
+expect_placed "$bard" "Bard shown again after Druid"
 
 # It stays above the picker when the picker is clicked, and is hidden while
 # the picker is minimized.
@@ -93,8 +190,9 @@ visible '^Bard Skills Calculator$' || fail "the Bard window did not come back wi
 wmctrl -c 'Bard Skills Calculator'
 sleep 0.5
 visible '^Bard Skills Calculator$' && fail "the Bard window did not close"
-xdotool mousemove --window "$picker" 72 28 click 1
-wait_for '^Bard Skills Calculator$' --onlyvisible >/dev/null || fail "the Bard window did not come back"
+click_class 0
+bard=$(wait_for '^Bard Skills Calculator$') || fail "the Bard window did not come back"
+expect_placed "$bard" "a new Bard window"
 
 # Alt+X on the picker ends the program.
 xdotool windowactivate --sync "$picker" >/dev/null 2>&1
@@ -108,11 +206,11 @@ status=$?
 "$app_path" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
-picker=$(wait_for '^Hibernia$' --onlyvisible) || fail "the picker did not appear again"
+picker=$(wait_for '^Hibernia$') || fail "the picker did not appear again"
 xdotool windowactivate --sync "$picker" >/dev/null 2>&1
 sleep 0.3
 xdotool key --clearmodifiers Return
 for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Enter did not end the program"
 wait "$app" || fail "the program ended with status $?"
-echo "window manager checks passed"
+echo "window manager checks passed under $wm"
