@@ -11,6 +11,8 @@ groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-
 groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 # Window-manager checks under a virtual X server.
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
+# The accessibility-bus check: a session bus, the accessibility bus and its Python client.
+groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 
