@@ -13,6 +13,8 @@ groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
 # The same checks under a second window manager.
 groups[test]+=" metacity"
+# The accessibility-bus check: a session bus, the accessibility bus and its Python client.
+groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 

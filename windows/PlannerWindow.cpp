@@ -1,12 +1,15 @@
 #include "PlannerWindow.h"
 
 #include "AbilityBox.h"
+#include "AccessibleNames.h"
 #include "BorderedLabel.h"
+#include "LevelFieldAccessible.h"
 #include "Look.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,6 +62,12 @@ void SetWarning(QLabel& label, bool red) {
     SetTextColour(label, look::ToQColor(red ? kWarningRed : kBlack));
 }
 
+// Renames only on a change, so a redraw that changes nothing tells a screen
+// reader nothing.
+void SetName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+
 }  // namespace
 
 PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
@@ -94,29 +103,34 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
 void PlannerWindow::buildLevelAndPoints() {
     MakeLabel(this, "Level:", m_layout.levelRows.levelLabel, Qt::AlignRight)->setObjectName("Label1");
 
+    LevelFieldAccessible::InstallFor("cmbLevel");
     m_level = new QComboBox(this);
     m_level->setObjectName("cmbLevel");
     m_level->setEditable(true);
     m_level->setInsertPolicy(QComboBox::NoInsert);
     m_level->setCompleter(nullptr);
     m_level->setMaxVisibleItems(12);
+    m_level->setAccessibleName(accessible::kLevelField);
     for (int i = 0; i < kLevelCount; ++i) m_level->addItem(QString::fromStdString(LevelEntryText(i)));
     // Typed text never chooses a level: only an entry picked from the list
     // (or with the arrow keys) does. The combo box would otherwise select a
     // matching entry when editing ends.
     disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
+    m_level->lineEdit()->setAccessibleName(accessible::kLevelField);
     look::Place(*m_level, m_layout.levelRows.levelList);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
     connect(m_level->lineEdit(), &QLineEdit::textEdited, this, &PlannerWindow::typeLevelText);
 
     m_levelDown = new QPushButton("-", this);
     m_levelDown->setObjectName("cmdLevelDown");
+    m_levelDown->setAccessibleName(accessible::kLevelDown);
     look::Place(*m_levelDown, m_layout.levelRows.levelDown);
     connect(m_levelDown, &QPushButton::clicked, this, [this] { stepLevel(-1); });
 
     m_levelUp = new QPushButton("+", this);
     m_levelUp->setObjectName("cmdLevelUp");
+    m_levelUp->setAccessibleName(accessible::kLevelUp);
     look::Place(*m_levelUp, m_layout.levelRows.levelUp);
     connect(m_levelUp, &QPushButton::clicked, this, [this] { stepLevel(+1); });
 
@@ -124,6 +138,7 @@ void PlannerWindow::buildLevelAndPoints() {
         ->setObjectName("label2_0");
     m_pointsPerLevel = new QLineEdit(ToQString(m_profile.pointsPerLevelText), this);
     m_pointsPerLevel->setObjectName("Text1");
+    m_pointsPerLevel->setAccessibleName(accessible::kPointsPerLevel);
     m_pointsPerLevel->setReadOnly(true);
     m_pointsPerLevel->setFocusPolicy(Qt::ClickFocus);
     QPalette menuColour = m_pointsPerLevel->palette();
@@ -169,6 +184,9 @@ void PlannerWindow::buildRows() {
 
         row.slider = new QSlider(Qt::Horizontal, m_block);
         row.slider->setObjectName(ToQString(spec.sliderName));
+        // The caption names the slider; its value interface gives the spec level.
+        row.slider->setAccessibleName(ToQString(spec.caption));
+        row.slider->installEventFilter(this);
         row.slider->setRange(1, 2);
         row.slider->setSingleStep(1);
         row.slider->setPageStep(1);
@@ -227,6 +245,20 @@ void PlannerWindow::applyFocusOrder() {
     m_level->setFocus();
 }
 
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // F1 on a focused slider opens its line's explanation, as a click on the
+    // line's ability box does.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].slider != watched) continue;
+            showExplanation(i);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PlannerWindow::chooseLevel(int index) {
     ChangeLevel(m_state, index);
     redraw();
@@ -265,7 +297,9 @@ void PlannerWindow::redraw() {
     }
     m_pointsLeft->setText(QString::fromStdString(m_state.pointsLeftText));
     SetWarning(*m_pointsLeft, m_state.pointsLeftRed);
+    SetName(*m_pointsLeft, accessible::PointsLeftName(m_state));
     m_total->setText(QString::fromStdString(m_state.totalText));
+    SetName(*m_total, accessible::TotalPointsName(m_state));
     m_block->setEnabled(m_state.blockEnabled);
 
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -284,6 +318,12 @@ void PlannerWindow::redraw() {
         row.percent->setText(QString::fromStdString(line.percentText));
         SetWarning(*row.percent, line.percentRed);
         row.box->setText(QString::fromStdString(line.abilityText));
+
+        const std::string_view caption = m_profile.lines[i].caption;
+        SetName(*row.skill, accessible::SkillBoxName(caption, line));
+        SetName(*row.used, accessible::UsedBoxName(caption, line));
+        SetName(*row.percent, accessible::PercentBoxName(caption, line));
+        SetName(*row.box, accessible::AbilityBoxName(caption, line));
     }
 }
 

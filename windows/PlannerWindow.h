@@ -32,6 +32,9 @@ public:
 
     const PlannerState& state() const { return m_state; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Row {
         QLabel* caption = nullptr;

@@ -6,6 +6,7 @@
 #include "PlannerWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +53,31 @@ class PlannerWindowTest : public QObject {
         if (view->isVisible()) qFatal("the level list stayed open");
     }
     void click(const char* button) { QTest::mouseClick(Control<QPushButton>(*m_window, button), Qt::LeftButton); }
+    // Plays steps as a user would: a number chooses that level, "Caption=N"
+    // sets the line's slider through its accessibility value interface, as a
+    // screen reader user does.
+    void play(const QStringList& steps) {
+        for (const QString& step : steps) {
+            const qsizetype equals = step.lastIndexOf('=');
+            if (equals < 0) {
+                choose(step.toInt());
+                continue;
+            }
+            QAccessibleInterface* line = sliderNamed(step.left(equals));
+            if (!line) qFatal("no slider named %s", qPrintable(step.left(equals)));
+            line->valueInterface()->setCurrentValue(step.mid(equals + 1).toInt());
+        }
+    }
+    QAccessibleInterface* sliderNamed(const QString& name) {
+        for (QSlider* candidate : m_window->findChildren<QSlider*>()) {
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(candidate);
+            if (line->text(QAccessible::Name) == name) return line;
+        }
+        return nullptr;
+    }
+    static QString spokenName(QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    }
 
 private slots:
     void cleanup() { m_window.reset(); }
@@ -146,6 +172,10 @@ private slots:
         QTest::keyClick(&level(), Qt::Key_Up);
         QCOMPARE(window.state().level, 6);
         QCOMPARE(level().currentText(), QString("6"));
+        QTest::keyClick(&level(), Qt::Key_PageDown);
+        QCOMPARE(window.state().level, 7);
+        QTest::keyClick(&level(), Qt::Key_PageUp);
+        QCOMPARE(window.state().level, 6);
     }
 
     void thumbDragRecalculatesOnceOnRelease() {
@@ -264,6 +294,101 @@ private slots:
         click("cmdLevelUp");
         QCOMPARE(Text(window, "lblMusSkill"), QString("5"));
         QCOMPARE(Text(window, "lblPointsLeft"), QString("155"));
+    }
+
+    // What a screen reader reads: each value box names its line and carries
+    // its value and its warning, after every kind of change.
+    void accessibleNamesCarryTheValues_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");  // "objectName=spoken name"
+        QTest::newRow("fresh Bard") << "Bard" << QStringList{}
+            << QStringList{"lblPointsLeft=Points left: 23", "lblTotalPoints=Total points: 23",
+                           "lblRegSkill=Regrowth spec level: 1", "lblRegPts=Regrowth points used: 0",
+                           "lblRegPct=Regrowth percent of total: 0", "lblRegSpells=Regrowth abilities: none",
+                           "lblMusicSpells=Music abilities: Concussive Shout(1)", "sldRegrowth=Regrowth",
+                           "cmbLevel=Character level", "Text1=Points per level", "cmdLevelDown=Level down",
+                           "cmdLevelUp=Level up"};
+        QTest::newRow("Bard over budget") << "Bard" << QStringList{"50", "Regrowth=50", "Music=35"}
+            << QStringList{"lblPointsLeft=Points left: -10 (over budget)", "lblTotalPoints=Total points: 1893",
+                           "lblRegSkill=Regrowth spec level: 50", "lblRegPts=Regrowth points used: 1274",
+                           "lblRegPct=Regrowth percent of total: 67",
+                           "lblMusicSpells=Music abilities: Concussive Shriek(7), Befuddling Ballad(6), "
+                           "Captivate Multitude(4)"};
+        QTest::newRow("back within budget") << "Bard" << QStringList{"50", "Regrowth=50", "Music=35", "Music=34"}
+            << QStringList{"lblPointsLeft=Points left: 25", "lblMusSkill=Music spec level: 34"};
+        QTest::newRow("caster share over 100") << "Eldritch" << QStringList{"20", "Void Mastery=19", "6"}
+            << QStringList{"lblMusPct=Void Mastery percent of total: 944 (over 100 percent)",
+                           "lblPointsLeft=Points left: -169 (over budget)", "lblTotalPoints=Total points: 20",
+                           "lblMusSkill=Void Mastery spec level: 19", "sldMusic=Void Mastery"};
+        QTest::newRow("closed line counts as 1") << "Warden" << QStringList{"15", "Parry=5", "14"}
+            << QStringList{"lblMusSkill=Parry spec level: 1", "lblMusPts=Parry points used: 0",
+                           "lblMusicSpells=Parry abilities: none", "lblPointsLeft=Points left: 147"};
+    }
+    void accessibleNamesCarryTheValues() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        if (!FindClass(className.toStdString())) QSKIP("class not built in");
+        PlannerWindow& window = open(qPrintable(className));
+        play(steps);
+        for (const QString& entry : expected) {
+            const qsizetype equals = entry.indexOf('=');
+            QCOMPARE(spokenName(Control<QWidget>(window, entry.left(equals))), entry.mid(equals + 1));
+        }
+        // Every control says something, and each slider's value is the
+        // position the state holds.
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QSlider*>(control) &&
+                !qobject_cast<QPushButton*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !qobject_cast<QLineEdit*>(control))
+                continue;
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
+        }
+        const auto& lines = window.state().profile->lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QAccessibleInterface* line = sliderNamed(QString::fromUtf8(lines[i].caption.data(), qsizetype(lines[i].caption.size())));
+            QVERIFY(line);
+            QCOMPARE(line->valueInterface()->currentValue().toInt(), window.state().lines[i].position);
+        }
+    }
+
+    // F1 on a focused slider opens the same message as a click on the
+    // line's box, and nothing where the box has no explanation.
+    void f1OnASliderExplainsItsLine_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("sliderName");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("title");  // empty: nothing opens
+        QTest::newRow("Bard Regrowth") << "Bard" << "sldRegrowth" << "lblRegSpells" << "Bard - Regrowth";
+        QTest::newRow("Bard Blunts") << "Bard" << "sldBlunts" << "lblBluntsStyles" << "Bard - Blunts";
+        QTest::newRow("Warden Parry has none") << "Warden" << "sldMusic" << "lblMusicSpells" << "";
+    }
+    void f1OnASliderExplainsItsLine() {
+        QFETCH(QString, className);
+        QFETCH(QString, sliderName);
+        QFETCH(QString, boxName);
+        QFETCH(QString, title);
+        if (!FindClass(className.toStdString())) QSKIP("class not built in");
+        PlannerWindow& window = open(qPrintable(className));
+        choose(20);
+        const PlannerState before = window.state();
+        auto shown = [&](const std::function<void()>& action) {
+            QString seen;
+            WithNextModal(action, [&](QWidget& modal) {
+                seen = modal.windowTitle() + '|' + dynamic_cast<QMessageBox&>(modal).text();
+            });
+            return seen;
+        };
+        QSlider& line = slider(qPrintable(sliderName));
+        line.setFocus();
+        const QString byKey = shown([&] { QTest::keyClick(&line, Qt::Key_F1); });
+        const QString byClick =
+            shown([&] { QTest::mouseClick(Control<QLabel>(window, boxName), Qt::LeftButton); });
+        QCOMPARE(byKey, byClick);
+        QCOMPARE(byKey.section('|', 0, 0), title);
+        QCOMPARE(window.state().recalculations, before.recalculations);
+        QCOMPARE(line.value(), 1);
     }
 
     // No label of any class window cuts its text: captions, fixed labels and
