@@ -7,10 +7,14 @@ set -euo pipefail
 declare -A groups
 # Building and running the program and the plan tool.
 groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-dev nlohmann-json3-dev fonts-liberation"
+# Rendering the icon from its SVG at build time.
+groups[build]+=" qt6-svg-dev"
 # The test suites and benchmarks.
 groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 # Window-manager checks under a virtual X server.
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
+# Checks of the installed desktop entry, metainfo and manuals.
+groups[test]+=" desktop-file-utils appstream groff-base"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 
