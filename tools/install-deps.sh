@@ -7,6 +7,8 @@ set -euo pipefail
 declare -A groups
 # Building and running the program and the plan tool.
 groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-dev nlohmann-json3-dev fonts-liberation"
+# Rendering the icon from its SVG at build time.
+groups[build]+=" qt6-svg-dev"
 # The test suites and benchmarks.
 groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 # Window-manager checks under a virtual X server.
@@ -15,6 +17,8 @@ groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
 groups[test]+=" metacity"
 # The accessibility-bus check: a session bus, the accessibility bus and its Python client.
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
+# Checks of the installed desktop entry, metainfo and manuals.
+groups[test]+=" desktop-file-utils appstream groff-base"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 

@@ -1,27 +1,17 @@
 #include "AppIcon.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include <QDirIterator>
 
 namespace skillcalc {
 
 QIcon AppIcon() {
-    // A shield in the classic 16-colour palette: navy field, a yellow border
-    // and a white sword.
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QPolygon shield({{4, 2}, {27, 2}, {27, 16}, {16, 29}, {4, 16}});
-    painter.setPen(QPen(QColor(255, 255, 0), 2));
-    painter.setBrush(QColor(0, 0, 128));
-    painter.drawPolygon(shield);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawRect(15, 6, 2, 16);    // blade
-    painter.drawRect(11, 19, 10, 2);   // guard
-    painter.setBrush(QColor(128, 128, 0));
-    painter.drawRect(15, 21, 2, 4);    // grip
-    return QIcon(pixmap);
+    // The shield rendered from the icon's SVG at build time and embedded,
+    // one PNG per size (32 x 32 is the design; the others serve title bars
+    // and window switchers). The build decides which sizes are embedded.
+    QIcon icon;
+    QDirIterator pngs(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (pngs.hasNext()) icon.addFile(pngs.next());
+    return icon;
 }
 
 }  // namespace skillcalc

@@ -4,7 +4,8 @@
 
 namespace skillcalc {
 
-// The one icon all windows share: 32 x 32 pixels in a 16-colour palette.
+// The one icon all windows share: a 32 x 32 design in the 16-colour palette,
+// the same picture the installed desktop entry shows.
 QIcon AppIcon();
 
 }  // namespace skillcalc

@@ -1,0 +1,74 @@
+// The shared window icon: the embedded PNGs rendered from the icon's SVG
+// keep the 32 x 32 design in the 16-colour palette at every size.
+#include "AppIcon.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+
+using namespace skillcalc;
+
+namespace {
+
+constexpr std::array<QRgb, 16> kPalette = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+QImage IconImage(int size) { return AppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+class AppIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsTheDesignSize() {
+        QVERIFY(AppIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(IconImage(32).size(), QSize(32, 32));
+    }
+
+    void everySizeKeepsThePalette_data() {
+        QTest::addColumn<int>("size");
+        for (const QSize& size : AppIcon().availableSizes()) QTest::addRow("%dx%d", size.width(), size.height()) << size.width();
+    }
+    void everySizeKeepsThePalette() {
+        QFETCH(int, size);
+        const QImage image = IconImage(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0) continue;
+                QVERIFY2(qAlpha(pixel) == 255, qPrintable(QStringLiteral("half-transparent pixel at %1,%2").arg(x).arg(y)));
+                QVERIFY2(std::ranges::find(kPalette, pixel & 0xFFFFFFu) != kPalette.end(),
+                         qPrintable(QStringLiteral("colour %1 at %2,%3 is not in the palette").arg(pixel & 0xFFFFFFu, 6, 16, QChar('0')).arg(x).arg(y)));
+            }
+        }
+    }
+
+    // Points of the 32 x 32 design: a transparent corner, the yellow
+    // border, the navy field and the white blade.
+    void showsTheShield_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("corner") << QPoint(0, 31) << QRgb(0) << 0;
+        QTest::newRow("border") << QPoint(10, 1) << QRgb(0xFFFF00) << 255;
+        QTest::newRow("field") << QPoint(8, 8) << QRgb(0x000080) << 255;
+        QTest::newRow("blade") << QPoint(15, 12) << QRgb(0xFFFFFF) << 255;
+    }
+    void showsTheShield() {
+        QFETCH(QPoint, point);
+        QFETCH(QRgb, colour);
+        QFETCH(int, alpha);
+        const QRgb pixel = IconImage(32).pixel(point);
+        QCOMPARE(qAlpha(pixel), alpha);
+        if (alpha != 0) QCOMPARE(pixel & 0xFFFFFFu, colour);
+    }
+};
+
+QTEST_MAIN(AppIconTest)
+#include "tst_app_icon.moc"

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Checks of the installed files, run on a staged install (DESTDIR) under /usr.
+# Usage: install_check.sh stage STAGING BUILD_DIR   installs BUILD_DIR into STAGING
+#        install_check.sh MODE STAGING             MODE: layout desktop_entry metainfo manual
+# Exits 1 on a fault, 77 (skipped) when the tool a check needs is missing.
+set -euo pipefail
+mode=$1 staging=$2
+root=$staging/usr
+id=org.skillcalc.SkillsCalculator
+sizes=(16 32 48 64 128 256)
+
+fail() { echo "FAIL: $*"; exit 1; }
+need() { command -v "$1" >/dev/null || { echo "skipped: $1 is not installed"; exit 77; }; }
+
+# The files the desktop looks for, and nothing else.
+expected_files() {
+    echo usr/bin/skillcalc
+    echo usr/bin/skillcalc-cli
+    echo "usr/share/applications/$id.desktop"
+    for size in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+    echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "usr/share/man/man1/skillcalc-cli.1.gz"
+    echo "usr/share/man/man1/skillcalc.1.gz"
+    echo "usr/share/metainfo/$id.metainfo.xml"
+}
+
+# Width and height from a PNG's header chunk.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", ($1*2^24)+($2*2^16)+($3*2^8)+$4, ($5*2^24)+($6*2^16)+($7*2^8)+$8 }'; }
+
+# Runs a validator and fails on any error or warning it reports.
+validate() {
+    local output status=0
+    output=$("$@" 2>&1) || status=$?
+    echo "$output"
+    [ "$status" -eq 0 ] || fail "$1 exited with status $status"
+     ! grep -Eq '(^|: )(error|warning):|^[EW]: ' <<<"$output" || fail "$1 reported errors or warnings"
+}
+
+case $mode in
+stage)
+    build=$3
+    rm -rf "$staging"
+    DESTDIR=$staging cmake --install "$build" --prefix /usr >/dev/null
+    ;;
+layout)
+    diff <(expected_files | sort) <(cd "$staging" && find . -type f -printf '%P\n' | sort) ||
+        fail "installed files differ from the expected list (< expected, > installed)"
+    for size in "${sizes[@]}"; do
+        png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
+        [ "$(png_size "$png")" = "${size}x${size}" ] || fail "$png is $(png_size "$png"), not ${size}x${size}"
+    done
+    grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+    desktop=$root/share/applications/$id.desktop
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$root/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the desktop entry's Icon is not $id"
+    version=$("$root/bin/skillcalc-cli" --version | awk '{ print $NF }')
+    grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
+        fail "the metainfo has no release $version"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
+        fail "the metainfo does not launch $id.desktop"
+    ;;
+desktop_entry)
+    need desktop-file-validate
+    validate desktop-file-validate "$root/share/applications/$id.desktop"
+    ;;
+metainfo)
+    need appstreamcli
+    validate appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+    ;;
+manual)
+    need groff
+    for page in skillcalc skillcalc-cli; do
+        warnings=$(zcat "$root/share/man/man1/$page.1.gz" | groff -man -ww -z -Tutf8 2>&1)
+        [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
+    done
+    manual=$(zcat "$root/share/man/man1/skillcalc-cli.1.gz" | groff -man -Tascii -P-cbou 2>/dev/null)
+    help=$("$root/bin/skillcalc-cli" --help)
+    # Every long option of --help, and every script command it lists.
+    options=$(grep -oE '^ +(-[a-z],)?--[a-z-]+' <<<"$help" | sed 's/.*--//')
+    commands=$(sed -n '/Commands:/,/^ \{0,3\}[^ ]/s/^    \([a-z]\+\) .*/\1/p' <<<"$help")
+    [ -n "$options" ] && [ -n "$commands" ] || fail "could not read options and commands from --help"
+    for option in $options; do
+        grep -Eq "^ +(-[a-z], )?--$option\b" <<<"$manual" || fail "the manual does not explain --$option"
+    done
+    for command in $commands; do
+        grep -Eq "^ +$command\b" <<<"$manual" || fail "the manual does not explain the script command '$command'"
+    done
+    ;;
+*)
+    echo "usage: install_check.sh stage STAGING BUILD_DIR | {layout|desktop_entry|metainfo|manual} STAGING" >&2
+    exit 2
+    ;;
+esac
