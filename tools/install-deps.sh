@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named groups need, but only those
 # that are missing; through sudo when not run as root.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots package)
 set -euo pipefail
 
 declare -A groups
@@ -21,6 +21,8 @@ groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 groups[test]+=" desktop-file-utils appstream groff-base"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
+# Building the Debian package (dpkg-shlibdeps, file) and checking it installed.
+groups[package]="dpkg-dev file hicolor-icon-theme desktop-file-utils man-db"
 
 [ $# -gt 0 ] || set -- build test
 packages=()
