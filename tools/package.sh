@@ -3,7 +3,7 @@
 # that its files are where the desktop looks for them, purges it again and
 # checks that nothing is left behind. Needs root, or sudo.
 #
-# Usage: tools/package.sh                 build a release into build-package/
+# Usage: tools/package.sh                 build the programs into build-package/
 #                                         (or $SKILLCALC_PACKAGE_BUILD_DIR) first
 #        tools/package.sh --use-build DIR package DIR as it is built, install no
 #                                         Debian packages, and run only as root
@@ -48,7 +48,7 @@ if [ -n "$use_build" ]; then
 else
     tools/install-deps.sh build package
     build=${SKILLCALC_PACKAGE_BUILD_DIR:-build-package}
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKILLCALC_BUILD_TESTS=OFF -DSKILLCALC_BUILD_BENCH=OFF >/dev/null
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKILLCALC_BUILD_TESTS=OFF -DSKILLCALC_BUILD_BENCH=OFF >/dev/null
     cmake --build "$build" -j "$(nproc)"
 fi
 
