@@ -7,6 +7,8 @@
 // most of its fine pixels.
 // Usage: skillcalc_render_icon SOURCE.svg SIZE OUTPUT.png
 
+#include "IconPalette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -20,13 +22,10 @@
 
 namespace {
 
-constexpr std::array<QRgb, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
+using skillcalc::kIconPalette;
 
 constexpr int kSupersampling = 8;
-constexpr std::size_t kTransparent = kPalette.size();
+constexpr std::size_t kTransparent = kIconPalette.size();
 
 // The palette index nearest to a pixel, or kTransparent for a pixel that is
 // less than half opaque.
@@ -34,10 +33,10 @@ std::size_t Snap(QRgb pixel) {
     if (qAlpha(pixel) < 128) return kTransparent;
     std::size_t best = 0;
     int bestDistance = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-        const int dr = qRed(pixel) - qRed(kPalette[i]);
-        const int dg = qGreen(pixel) - qGreen(kPalette[i]);
-        const int db = qBlue(pixel) - qBlue(kPalette[i]);
+    for (std::size_t i = 0; i < kIconPalette.size(); ++i) {
+        const int dr = qRed(pixel) - qRed(kIconPalette[i]);
+        const int dg = qGreen(pixel) - qGreen(kIconPalette[i]);
+        const int db = qBlue(pixel) - qBlue(kIconPalette[i]);
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -52,17 +51,17 @@ std::size_t Snap(QRgb pixel) {
 // thin light stroke that straddles two pixels at small sizes (the blade at
 // 16 x 16) is kept rather than lost.
 QRgb MajorityColour(const QImage& fine, int x, int y) {
-    std::array<int, kPalette.size() + 1> votes{};
+    std::array<int, kIconPalette.size() + 1> votes{};
     for (int fy = 0; fy < kSupersampling; ++fy) {
         for (int fx = 0; fx < kSupersampling; ++fx) {
             ++votes[Snap(fine.pixel(x * kSupersampling + fx, y * kSupersampling + fy))];
         }
     }
     std::size_t winner = kTransparent;
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    for (std::size_t i = 0; i < kIconPalette.size(); ++i) {
         if (votes[i] >= votes[winner]) winner = i;
     }
-    return winner == kTransparent ? qRgba(0, 0, 0, 0) : (kPalette[winner] | 0xFF000000u);
+    return winner == kTransparent ? qRgba(0, 0, 0, 0) : (kIconPalette[winner] | 0xFF000000u);
 }
 
 }  // namespace

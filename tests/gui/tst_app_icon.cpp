@@ -1,21 +1,16 @@
 // The shared window icon: the embedded PNGs rendered from the icon's SVG
 // keep the 32 x 32 design in the 16-colour palette at every size.
 #include "AppIcon.h"
+#include "IconPalette.h"
 
 #include <QImage>
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
 
 using namespace skillcalc;
 
 namespace {
-
-constexpr std::array<QRgb, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
 
 QImage IconImage(int size) { return AppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32); }
 
@@ -43,7 +38,7 @@ private slots:
                 const QRgb pixel = image.pixel(x, y);
                 if (qAlpha(pixel) == 0) continue;
                 QVERIFY2(qAlpha(pixel) == 255, qPrintable(QStringLiteral("half-transparent pixel at %1,%2").arg(x).arg(y)));
-                QVERIFY2(std::ranges::find(kPalette, pixel & 0xFFFFFFu) != kPalette.end(),
+                QVERIFY2(std::ranges::find(kIconPalette, pixel & 0xFFFFFFu) != kIconPalette.end(),
                          qPrintable(QStringLiteral("colour %1 at %2,%3 is not in the palette").arg(pixel & 0xFFFFFFu, 6, 16, QChar('0')).arg(x).arg(y)));
             }
         }
