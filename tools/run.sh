@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running need, builds the program alone (no
+# tests, no benchmarks), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh build test
-tools/build.sh
+tools/install-deps.sh build
+tools/build.sh skillcalc
 exec "${SKILLCALC_BUILD_DIR:-build}/windows/skillcalc"
