@@ -4,18 +4,30 @@
 #include "AccessibleNames.h"
 #include "BorderedLabel.h"
 #include "LevelFieldAccessible.h"
+#include "LimitTexts.h"
 #include "Look.h"
+#include "PlanCode.h"
+#include "PlanCodes.h"
+#include "PlanPaste.h"
+#include "PlanTable.h"
+#include "SliderThumb.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolTip>
+
+#include <array>
 
 namespace skillcalc {
 
@@ -68,6 +80,24 @@ void SetName(QWidget& widget, const QString& name) {
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
+// The window's own keys. They work wherever the focus is in the window, so
+// the text fields must let them through rather than take them as their own
+// copy, paste and undo.
+const std::array<QKeySequence, 6>& WindowKeys() {
+    static const std::array<QKeySequence, 6> keys{
+        QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_Z),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    return keys;
+}
+
+bool IsWindowKey(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
+    for (const QKeySequence& key : WindowKeys())
+        if (key == pressed) return true;
+    return false;
+}
+
 }  // namespace
 
 PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
@@ -97,6 +127,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
     buildHeaders();
     buildRows();
     applyFocusOrder();
+    buildShortcuts();
     redraw();
 }
 
@@ -119,6 +150,7 @@ void PlannerWindow::buildLevelAndPoints() {
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
     m_level->lineEdit()->setAccessibleName(accessible::kLevelField);
     look::Place(*m_level, m_layout.levelRows.levelList);
+    m_level->installEventFilter(this);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
     connect(m_level->lineEdit(), &QLineEdit::textEdited, this, &PlannerWindow::typeLevelText);
 
@@ -145,6 +177,7 @@ void PlannerWindow::buildLevelAndPoints() {
     menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Window));
     m_pointsPerLevel->setPalette(menuColour);
     m_pointsPerLevel->setTextMargins(0, 0, 0, 0);
+    m_pointsPerLevel->installEventFilter(this);
     look::Place(*m_pointsPerLevel, m_layout.levelRows.pointsPerLevelText);
 
     MakeLabel(this, "Points Left:", m_layout.levelRows.pointsLeftLabel, Qt::AlignRight)->setObjectName("label2_1");
@@ -194,6 +227,8 @@ void PlannerWindow::buildRows() {
         row.slider->setTracking(false);
         look::Place(*row.slider, {m_layout.sliderLeft, place.rowTop, m_layout.sliderWidth, kRowHeight});
         connect(row.slider, &QSlider::valueChanged, this, [this, i](int value) { moveSlider(i, value); });
+        connect(row.slider, &QSlider::sliderMoved, this, [this, i](int value) { previewDrag(i, value); });
+        connect(row.slider, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
         // The style draws a disabled slider much like an enabled one: fade a
         // closed line's slider so it reads as closed.
         auto* fade = new QGraphicsOpacityEffect(row.slider);
@@ -245,7 +280,18 @@ void PlannerWindow::applyFocusOrder() {
     m_level->setFocus();
 }
 
+void PlannerWindow::buildShortcuts() {
+    const std::array<void (PlannerWindow::*)(), 6> actions{&PlannerWindow::copyCode, &PlannerWindow::copyTable,
+                                                           &PlannerWindow::paste,    &PlannerWindow::undo,
+                                                           &PlannerWindow::redo,     &PlannerWindow::redo};
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        connect(new QShortcut(WindowKeys()[i], this), &QShortcut::activated, this, actions[i]);
+}
+
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Left unaccepted, the window's keys reach its shortcuts even from the
+    // level field and the points-per-level box.
+    if (event->type() == QEvent::ShortcutOverride && IsWindowKey(*static_cast<QKeyEvent*>(event))) return true;
     // F1 on a focused slider opens its line's explanation, as a click on the
     // line's ability box does.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
@@ -259,24 +305,103 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PlannerWindow::chooseLevel(int index) {
-    ChangeLevel(m_state, index);
+template <typename Action>
+void PlannerWindow::act(Action action) {
+    PlannerState before = m_state;
+    // The field as the user last saw it: choosing an entry has already
+    // changed its text by the time the action runs.
+    const QString fieldText = m_shownFieldText;
+    action();
+    if (!SameShownState(before, m_state)) {
+        RecordAction(m_history, std::move(before));
+        m_fieldTexts.redo.clear();
+        m_fieldTexts.undo.push_back(fieldText);
+        // The history forgets its oldest steps past its capacity; so do the texts.
+        while (m_fieldTexts.undo.size() > m_history.undo.size()) m_fieldTexts.undo.pop_front();
+    }
     redraw();
 }
 
+void PlannerWindow::chooseLevel(int index) {
+    act([&] { ChangeLevel(m_state, index); });
+}
+
 void PlannerWindow::typeLevelText() {
+    // Typing is no step of its own.
     ClearLevelSelection(m_state);
     redraw();
 }
 
 void PlannerWindow::stepLevel(int direction) {
-    StepLevel(m_state, direction);
-    redraw();
+    act([&] { StepLevel(m_state, direction); });
 }
 
 void PlannerWindow::moveSlider(std::size_t line, int value) {
-    MoveSlider(m_state, line, value);
+    act([&] { MoveSlider(m_state, line, value); });
+}
+
+void PlannerWindow::replacePlan(PlannerState plan) {
+    act([&] { m_state = std::move(plan); });
+}
+
+bool PlannerWindow::thumbHeld() const {
+    for (const Row& row : m_rows)
+        if (row.slider->isSliderDown()) return true;
+    return false;
+}
+
+void PlannerWindow::undo() {
+    // A held thumb belongs to the drag under way; the keys wait for its release.
+    if (thumbHeld() || !Undo(m_history, m_state)) return;
+    restoreFieldText(m_fieldTexts.undo, m_fieldTexts.redo);
     redraw();
+}
+
+void PlannerWindow::redo() {
+    if (thumbHeld() || !Redo(m_history, m_state)) return;
+    restoreFieldText(m_fieldTexts.redo, m_fieldTexts.undo);
+    redraw();
+}
+
+void PlannerWindow::restoreFieldText(std::deque<QString>& from, std::deque<QString>& to) {
+    if (from.empty()) return;
+    to.push_back(m_shownFieldText);
+    const QString text = from.back();
+    from.pop_back();
+    // A restored plan with no level selected had typed text in the field:
+    // bring that text back with it, so the field never shows a level that
+    // - and + do not act on.
+    if (m_state.selectedIndex < 0) {
+        const QSignalBlocker blocker(m_level);
+        m_level->setEditText(text);
+    }
+}
+
+void PlannerWindow::copyCode() { QGuiApplication::clipboard()->setText(QString::fromStdString(WritePlanCode(m_state))); }
+
+void PlannerWindow::copyTable() { QGuiApplication::clipboard()->setText(QString::fromStdString(PlanTable(m_state))); }
+
+void PlannerWindow::paste() {
+    if (thumbHeld()) return;
+    const QString text = QGuiApplication::clipboard()->text();
+    // In the level field, text that is no code is typed text, as typing it would be.
+    if (m_level->hasFocus() && !StartsWithClassName(text.toStdString())) {
+        m_level->lineEdit()->paste();
+        typeLevelText();
+        return;
+    }
+    PastePlanCode(*this, dynamic_cast<ClassWindowHost*>(parentWidget()), text);
+}
+
+void PlannerWindow::previewDrag(std::size_t line, int skill) {
+    // Beside the thumb under the pointer: the spec level it stands for and
+    // its cost. Nothing is recalculated before the thumb is released.
+    // Qt puts a tip 16 pixels below the point it is given (2 to the right):
+    // give the point so that the tip's top is level with the thumb's.
+    QSlider& slider = *m_rows[line].slider;
+    const QRect thumb = ThumbRect(slider);
+    QToolTip::showText(slider.mapToGlobal(QPoint(thumb.right() + 2, thumb.top() - 16)),
+                       QString::fromStdString(DragPreviewText(skill)), &slider);
 }
 
 void PlannerWindow::showExplanation(std::size_t line) {
@@ -298,6 +423,7 @@ void PlannerWindow::redraw() {
     m_pointsLeft->setText(QString::fromStdString(m_state.pointsLeftText));
     SetWarning(*m_pointsLeft, m_state.pointsLeftRed);
     SetName(*m_pointsLeft, accessible::PointsLeftName(m_state));
+    m_pointsLeft->setToolTip(QString::fromStdString(PointsLeftTooltip(m_state)));
     m_total->setText(QString::fromStdString(m_state.totalText));
     SetName(*m_total, accessible::TotalPointsName(m_state));
     m_block->setEnabled(m_state.blockEnabled);
@@ -313,6 +439,7 @@ void PlannerWindow::redraw() {
             row.slider->setEnabled(line.enabled);
             row.slider->graphicsEffect()->setEnabled(!line.enabled);
         }
+        row.slider->setToolTip(QString::fromStdString(SliderLimitText(m_state, i)));
         row.skill->setText(QString::fromStdString(line.skillText));
         row.used->setText(QString::fromStdString(line.usedText));
         row.percent->setText(QString::fromStdString(line.percentText));
@@ -325,6 +452,7 @@ void PlannerWindow::redraw() {
         SetName(*row.percent, accessible::PercentBoxName(caption, line));
         SetName(*row.box, accessible::AbilityBoxName(caption, line));
     }
+    m_shownFieldText = m_level->currentText();
 }
 
 }  // namespace skillcalc

@@ -3,13 +3,17 @@
 // the one planner window, built for any class from its profile and layout.
 // A window turns each user action into one core operation on its
 // PlannerState and then copies every value of the state into its controls;
-// it computes nothing itself.
+// it computes nothing itself. It keeps the state from before each action
+// for undo, and takes its plan codes, tables and tooltip texts from the core.
 
 #include "Catalogue.h"
 #include "Planner.h"
+#include "UndoHistory.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <vector>
 
 class QComboBox;
@@ -32,6 +36,10 @@ public:
 
     const PlannerState& state() const { return m_state; }
 
+    // Replaces the plan with one built elsewhere (a pasted code) as one user
+    // action, which undo takes back.
+    void replacePlan(PlannerState plan);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,18 +57,40 @@ private:
     void buildHeaders();
     void buildRows();
     void applyFocusOrder();
+    void buildShortcuts();
 
     void chooseLevel(int index);
     void typeLevelText();
     void stepLevel(int direction);
     void moveSlider(std::size_t line, int value);
     void showExplanation(std::size_t line);
+    void copyCode();
+    void copyTable();
+    void paste();
+    void undo();
+    void redo();
+    void previewDrag(std::size_t line, int skill);
+
+    // Runs one user action on the state, keeps the state from before it for
+    // undo when the action changed anything, and redraws.
+    template <typename Action>
+    void act(Action action);
+    bool thumbHeld() const;
+    void restoreFieldText(std::deque<QString>& from, std::deque<QString>& to);
 
     void redraw();
 
     const ClassProfile& m_profile;
     const PlannerWindowLayout& m_layout;
     PlannerState m_state;
+    UndoHistory m_history;
+    // The level field's text before each step and after each undone one, in
+    // step with m_history: typed text is no step, but a step undone brings
+    // back the text the field had.
+    struct FieldTexts {
+        std::deque<QString> undo, redo;
+    } m_fieldTexts;
+    QString m_shownFieldText;  // the level field's text after the last redraw
 
     QComboBox* m_level = nullptr;
     QPushButton* m_levelDown = nullptr;

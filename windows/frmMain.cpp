@@ -6,10 +6,12 @@
 #include "PlannerWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -96,6 +98,10 @@ frmMain::frmMain(QWidget* parent)
         previous = button;
     }
     m_exit->setFocus();
+
+    // A pasted plan code shows its class's window with the plan.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this), &QShortcut::activated, this,
+            [this] { PastePlanCode(*this, this, QGuiApplication::clipboard()->text()); });
 }
 
 PlannerWindow* frmMain::classWindow(std::string_view className) const {
@@ -109,16 +115,24 @@ void frmMain::HideClassWindows() {
 }
 
 void frmMain::toggleClass(std::size_t index) {
-    QPointer<PlannerWindow>& window = m_windows[index];
-    if (!window) window = new PlannerWindow(Catalogue()[index], this);
-    if (window->isVisible()) {
-        window->hide();
+    if (m_windows[index] && m_windows[index]->isVisible()) {
+        m_windows[index]->hide();
         return;
     }
+    showClassWindow(Catalogue()[index]);
+}
+
+PlannerWindow* frmMain::showClassWindow(const ClassEntry& entry) {
+    const std::size_t index = CatalogueIndex(entry.profile->name);
+    if (index >= m_windows.size()) return nullptr;
+    QPointer<PlannerWindow>& window = m_windows[index];
+    if (!window) window = new PlannerWindow(entry, this);
+    if (window->isVisible()) return window;
     HideClassWindows();
     placeClassWindow(*window);
     window->show();
     window->activateWindow();
+    return window;
 }
 
 // Puts the window's frame against the picker's right edge, tops aligned,

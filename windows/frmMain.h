@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlanPaste.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +18,7 @@ class PlannerWindow;
 // The class picker: one button per class of the catalogue, top to bottom in
 // catalogue order, toggles that class's planner window against the picker's
 // right edge; only Exit ends the program.
-class frmMain : public QWidget {
+class frmMain : public QWidget, public ClassWindowHost {
     Q_OBJECT
 public:
     // The class buttons' keyboard order after Exit, by class name. It differs
@@ -31,6 +33,10 @@ public:
     PlannerWindow* classWindow(std::string_view className) const;
 
     void HideClassWindows();
+
+    // Shows the class's window as its button does when it is hidden; a
+    // shown window stays as it is. Pasted plan codes come here.
+    PlannerWindow* showClassWindow(const ClassEntry& entry) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

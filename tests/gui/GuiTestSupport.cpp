@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 
+#include "SliderThumb.h"
+
 #include <QApplication>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace skillcalc::testing {
@@ -15,20 +15,6 @@ unsigned TextColour(const QWidget& window, const QString& label) {
 }
 
 namespace {
-
-QRect ThumbRect(QSlider& slider) {
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    option.subControls = QStyle::SC_All;
-    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
-}
 
 void SendMouse(QSlider& slider, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(at), QPointF(slider.mapToGlobal(at)), button, buttons, Qt::NoModifier);

@@ -3,7 +3,9 @@
 // explanation boxes. Every value shown must be the state's, and every user
 // action must recalculate exactly as the same action on the core alone.
 #include "GuiTestSupport.h"
+#include "LimitTexts.h"
 #include "PlannerWindow.h"
+#include "SliderThumb.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -389,6 +392,71 @@ private slots:
         QCOMPARE(byKey.section('|', 0, 0), title);
         QCOMPARE(window.state().recalculations, before.recalculations);
         QCOMPARE(line.value(), 1);
+    }
+
+    // Each slider says what limits it now and points left what it is made
+    // of, kept up to date by every change.
+    void tooltipsSayWhatLimitsEachSlider_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("sliderName");
+        QTest::addColumn<QString>("sliderTip");
+        QTest::addColumn<QString>("pointsLeftTip");
+        QTest::newRow("capped at the level") << "Bard" << QStringList{"40"} << "sldRegrowth"
+            << "At most the character level (40)" << "Earned at level 40: 1213 points. Spent: 0.";
+        QTest::newRow("points bind") << "Bard" << QStringList{"50", "Regrowth=50"} << "sldMusic"
+            << "At most 35: what the points left can buy" << "Earned at level 50: 1893 points. Spent: 1274.";
+        QTest::newRow("over budget") << "Bard" << QStringList{"50", "Regrowth=50", "Music=35"} << "sldNurture"
+            << "At most 1: what the points left can buy" << "Earned at level 50: 1893 points. Spent: 1903.";
+        QTest::newRow("closed and not counted") << "Warden" << QStringList{"15", "Parry=5", "14"} << "sldMusic"
+            << "Opens at character level 15; its points are not counted while it is closed"
+            << "Earned at level 14: 147 points. Spent: 0.";
+        QTest::newRow("half the level") << "Nightshade" << QStringList{"40"} << "sldBlunts"
+            << "At most half the character level (20)" << "";
+    }
+    void tooltipsSayWhatLimitsEachSlider() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, sliderName);
+        QFETCH(QString, sliderTip);
+        QFETCH(QString, pointsLeftTip);
+        if (!FindClass(className.toStdString())) QSKIP("class not built in");
+        PlannerWindow& window = open(qPrintable(className));
+        play(steps);
+        QCOMPARE(slider(qPrintable(sliderName)).toolTip(), sliderTip);
+        if (!pointsLeftTip.isEmpty()) QCOMPARE(Control<QLabel>(window, "lblPointsLeft")->toolTip(), pointsLeftTip);
+        const PlannerState& state = window.state();
+        QCOMPARE(Control<QLabel>(window, "lblPointsLeft")->toolTip(), QString::fromStdString(PointsLeftTooltip(state)));
+        for (std::size_t i = 0; i < state.lines.size(); ++i) {
+            const std::string_view name = state.profile->lines[i].sliderName;
+            QCOMPARE(slider(std::string(name).c_str()).toolTip(), QString::fromStdString(SliderLimitText(state, i)));
+        }
+    }
+
+    // While the thumb is held, a tip beside it shows the spec level under it
+    // and its cost; nothing is recalculated before the release.
+    void dragPreviewShowsLevelAndCostBesideTheThumb() {
+        PlannerWindow& window = open();
+        choose(50);
+        QSlider& music = slider("sldMusic");
+        const std::uint64_t before = window.state().recalculations;
+        QString shown;
+        QRect tip;
+        DragThumbToEnd(music, [&] {
+            shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible()) tip = top->geometry();
+            QCOMPARE(window.state().recalculations, before);
+            QCOMPARE(Text(window, "lblMusSkill"), QString("1"));
+        });
+        QCOMPARE(shown, QString("50: 1274 points"));
+        // Beside the thumb: right of it, level with the slider.
+        const QRect thumb(music.mapToGlobal(ThumbRect(music).topLeft()), ThumbRect(music).size());
+        QVERIFY2(tip.left() > thumb.right() && tip.left() < thumb.right() + 40, "the tip is not beside the thumb");
+        QVERIFY2(tip.top() < thumb.bottom() + 40 && tip.bottom() > thumb.top(), "the tip is not level with the thumb");
+        QVERIFY(!QToolTip::isVisible());
+        QCOMPARE(window.state().recalculations, before + 1);
+        QCOMPARE(Text(window, "lblMusSkill"), QString("50"));
     }
 
     // No label of any class window cuts its text: captions, fixed labels and

@@ -1,0 +1,46 @@
+#include "PlanPaste.h"
+
+#include "Catalogue.h"
+#include "PlanCodes.h"
+#include "PlannerWindow.h"
+
+#include <QMessageBox>
+
+namespace skillcalc {
+
+namespace {
+
+void Refuse(QWidget& from, const QString& why) {
+    QMessageBox box(QMessageBox::Warning, "Plan code not applied", why, QMessageBox::Ok, &from);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText("Nothing was changed.");
+    box.exec();
+}
+
+}  // namespace
+
+bool PastePlanCode(QWidget& from, ClassWindowHost* host, const QString& text) {
+    PlanFromCode plan = ReadPlanCode(text.toStdString());
+    if (!plan.state) {
+        Refuse(from, QString::fromStdString(plan.error));
+        return false;
+    }
+    const ClassEntry* entry = FindClass(plan.state->profile->name);
+    PlannerWindow* target = nullptr;
+    if (host && entry) {
+        target = host->showClassWindow(*entry);
+    } else if (auto* self = qobject_cast<PlannerWindow*>(&from); self && self->state().profile == plan.state->profile) {
+        target = self;
+    }
+    if (!target) {
+        Refuse(from, QString("This is a plan of the %1: paste it in the picker.")
+                         .arg(QString::fromUtf8(plan.state->profile->name.data(),
+                                                static_cast<qsizetype>(plan.state->profile->name.size()))));
+        return false;
+    }
+    target->replacePlan(std::move(*plan.state));
+    target->activateWindow();
+    return true;
+}
+
+}  // namespace skillcalc

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QRect>
+
+class QSlider;
+
+namespace skillcalc {
+
+// Where the slider's style draws its thumb, in the slider's coordinates.
+QRect ThumbRect(const QSlider& slider);
+
+}  // namespace skillcalc
