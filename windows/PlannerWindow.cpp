@@ -384,8 +384,10 @@ void PlannerWindow::copyTable() { QGuiApplication::clipboard()->setText(QString:
 void PlannerWindow::paste() {
     if (thumbHeld()) return;
     const QString text = QGuiApplication::clipboard()->text();
-    // In the level field, text that is no code is typed text, as typing it would be.
+    // In the level field, text that is no code is typed text, as typing it
+    // would be; an empty clipboard types nothing.
     if (m_level->hasFocus() && !StartsWithClassName(text.toStdString())) {
+        if (text.isEmpty()) return;
         m_level->lineEdit()->paste();
         typeLevelText();
         return;

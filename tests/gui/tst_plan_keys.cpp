@@ -255,6 +255,24 @@ private slots:
         QCOMPARE(window.state().level, 9);
     }
 
+    void pasteInTheLevelFieldGoesWhereTheCursorIs() {
+        PlannerWindow& window = open();
+        choose(10);
+        level().lineEdit()->setCursorPosition(1);
+        QCOMPARE(paste(level(), "5"), QString());
+        QCOMPARE(level().lineEdit()->text(), QString("150"));
+        QCOMPARE(window.state().selectedIndex, -1);
+    }
+
+    void emptyClipboardInTheLevelFieldChangesNothing() {
+        PlannerWindow& window = open();
+        choose(10);
+        level().lineEdit()->selectAll();
+        QCOMPARE(paste(level(), ""), QString());
+        QCOMPARE(level().lineEdit()->text(), QString("10"));
+        QCOMPARE(window.state().selectedIndex, 4);
+    }
+
     // Random user actions, undone one by one back to the fresh plan and
     // redone one by one to the end, with the keys pressed from different
     // controls. Typed text and actions that change nothing are no steps.
