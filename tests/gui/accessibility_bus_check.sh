@@ -24,8 +24,8 @@ read -r -t 10 number <&5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$number"
 # The session bus comes first; the accessibility bus is started on it when
 # the check or the program first asks for it.
-exec 3>&1
-dbus-run-session -- "$python" "$here/accessibility_bus_check.py" "$app_path" 2>&1 >&3 |
+# The bus daemons' own start-up chatter is left out of the output.
+dbus-run-session -- "$python" "$here/accessibility_bus_check.py" "$app_path" 2>&1 |
     grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-        -e 'XDG_RUNTIME_DIR' -e 'SpiRegistry daemon' >&2
+        -e 'XDG_RUNTIME_DIR' -e 'SpiRegistry daemon'
 exit "${PIPESTATUS[0]}"
