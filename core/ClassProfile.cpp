@@ -1,16 +1,32 @@
 #include "ClassProfile.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace skillcalc {
 
 std::string LookupAbility(const AbilityTable& table, int skill) {
+    std::string text;
+    AssignAbility(text, table, skill);
+    return text;
+}
+
+void AssignAbility(std::string& text, const AbilityTable& table, int skill) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const AbilityRange& row = table.rows[i];
         if (row.lowest <= skill && skill <= row.highest) {
-            if (table.stylePrefix.empty()) return std::string(row.text);
-            return std::string(table.stylePrefix) + std::to_string(i + 1);
+            if (table.stylePrefix.empty()) {
+                text.assign(row.text);
+                return;
+            }
+            char step[24];
+            const auto end = std::to_chars(std::begin(step), std::end(step), i + 1).ptr;
+            text.assign(table.stylePrefix);
+            text.append(step, end);
+            return;
         }
     }
-    return {};
+    text.clear();
 }
 
 std::string ExplanationText(const LineExplanation& explanation) {

@@ -61,6 +61,9 @@ constexpr AbilityTable ShieldStyles(std::string_view prefix) { return {ShieldSty
 // The text of the first row holding `skill`; empty when no row holds it.
 std::string LookupAbility(const AbilityTable& table, int skill);
 
+// Writes LookupAbility(table, skill) into `text`, reusing its storage.
+void AssignAbility(std::string& text, const AbilityTable& table, int skill);
+
 struct LineExplanation {
     std::string_view title;
     std::span<const std::string_view> bodyLines;

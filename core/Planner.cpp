@@ -9,9 +9,13 @@ double CurrentPointsLeft(const PlannerState& state) {
 }
 
 void ShowPointsLeft(PlannerState& state) {
-    state.pointsLeftText = NumberText(state.pointsLeft);
+    AssignNumberText(state.pointsLeftText, state.pointsLeft);
     state.pointsLeftRed = PointsLeftIsRed(state.pointsLeft);
 }
+
+// SetLineAbilityText(line, "") without giving up the text's storage, which
+// the next text written to the box reuses.
+void ClearLineAbilityText(PlannerState& state, std::size_t index) { state.lines[index].abilityText.clear(); }
 
 bool IsClosed(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
 
@@ -22,7 +26,7 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
         SetLineEnabled(state, index, false);
         break;
     case GateKind::DisableAndClearBox:
-        SetLineAbilityText(state, index, {});
+        ClearLineAbilityText(state, index);
         SetLineEnabled(state, index, false);
         break;
     case GateKind::DisableAndReset: {
@@ -35,7 +39,7 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
         line.percentText = "0";
         // The shown "0" is no warning, whatever the last recalculation coloured.
         line.percentRed = false;
-        SetLineAbilityText(state, index, {});
+        ClearLineAbilityText(state, index);
         break;
     }
     }
@@ -44,7 +48,9 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
 void ApplyOpenGate(PlannerState& state, std::size_t index) {
     const SpecLine& spec = state.profile->lines[index];
     SetLineEnabled(state, index, true);
-    if (spec.gateKind != GateKind::DisableOnly) SetLineAbilityText(state, index, std::string(spec.gateText));
+    std::string& box = state.lines[index].abilityText;
+    // Every limit pass opens the gate again; the box mostly shows the text already.
+    if (spec.gateKind != GateKind::DisableOnly && box != spec.gateText) box.assign(spec.gateText);
 }
 
 bool CanMoveSlider(const PlannerState& state, std::size_t line, int value) {
@@ -72,8 +78,8 @@ void ChangeLevel(PlannerState& state, int index) {
     state.level = kFirstLevel + index;
     state.total = TotalPoints(state.level, state.profile->pointsPerLevel);
     state.pointsLeft = CurrentPointsLeft(state);
-    state.pointsLeftText = NumberText(state.pointsLeft);
-    state.totalText = NumberText(state.total);
+    AssignNumberText(state.pointsLeftText, state.pointsLeft);
+    AssignNumberText(state.totalText, state.total);
     if (state.profile->blockStartsDisabled) state.blockEnabled = true;
     UpdateSpecLimits(state);
     for (std::size_t i = 0; i < state.lines.size(); ++i) RecalculateLine(state, i);
@@ -103,14 +109,15 @@ void RecalculateLine(PlannerState& state, std::size_t index) {
     LineState& line = state.lines[index];
     line.skill = line.position;
     line.used = SpecCost(line.skill);
-    line.skillText = NumberText(line.skill);
-    line.usedText = NumberText(line.used);
+    AssignNumberText(line.skillText, line.skill);
+    AssignNumberText(line.usedText, line.used);
     const double percent = SharePercent(line.used, state.total);
-    line.percentText = NumberText(percent);
+    AssignNumberText(line.percentText, percent);
     line.percentRed = PercentIsRed(percent);
     state.pointsLeft = CurrentPointsLeft(state);
     ShowPointsLeft(state);
-    if (spec.abilityTable) SetLineAbilityText(state, index, LookupAbility(*spec.abilityTable, line.skill));
+    // The table's text is written into the box in place (SetLineAbilityText without a temporary).
+    if (spec.abilityTable) AssignAbility(line.abilityText, *spec.abilityTable, line.skill);
     UpdateSpecLimits(state);
 }
 

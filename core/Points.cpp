@@ -1,25 +1,39 @@
 #include "Points.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace skillcalc {
 
+namespace {
+
+// std::floor(x), without a library call for the positive values every total
+// and percent takes: below 2^62 cutting off the fraction is rounding down.
+double Floor(double x) {
+    if (x > 0 && x < 0x1p62) return static_cast<double>(static_cast<long long>(x));
+    return std::floor(x);
+}
+
+}  // namespace
+
 double TotalPoints(int level, double pointsPerLevel) {
     double total = 14;
-    for (int i = kFirstLevel; i <= level; ++i) total = std::floor(total + pointsPerLevel * i);
+    for (int i = kFirstLevel; i <= level; ++i) total = Floor(total + pointsPerLevel * i);
     return total;
 }
 
+// The sum of 2..skill: skill*(skill+1)/2 - 1, and 0 for skill 1 and below.
 int SpecCost(int skill) {
-    int cost = 0;
-    for (int i = 2; i <= skill; ++i) cost += i;
-    return cost;
+    if (skill < 2) return 0;
+    return static_cast<int>(static_cast<long long>(skill) * (skill + 1) / 2 - 1);
 }
 
 double SharePercent(int used, double total) {
     const double quotient = used / total;
     const double percent = quotient * 100;
-    return std::floor(percent);
+    return Floor(percent);
 }
 
 namespace {
@@ -46,44 +60,53 @@ int CountRunningSums(int skill, double pointsLeft) {
 
 // The running sums skill, 2*skill + 1, ... are whole numbers below 2^53, so
 // the loop's double additions are exact, and for skill >= 1 they grow with
-// every term: the count is the largest n whose sum after n terms is below
-// the points left. For a whole-number sum, "sum < pointsLeft" is
-// "sum <= ceil(pointsLeft) - 1" for every double, fractional ones included;
-// NaN passes no test. The largest n with n*skill + n*(n-1)/2 <= bound solves
-// a quadratic; the square root only gives a first guess, which integer
-// arithmetic then corrects.
+// every term: the count is the largest n whose sum after n terms passes the
+// strict test against the points left, and the test on one sum says whether
+// at least that many steps are affordable. The sum after n terms,
+// n*skill + n*(n-1)/2, is below p for n up to about the root of the
+// quadratic; the square root only gives a first guess, which the loop's own
+// test on exact sums then corrects. NaN passes no test, as in the loop.
 int AffordableSteps(int skill, double pointsLeft) {
     if (skill < 1) return CountRunningSums(skill, pointsLeft);
     if (skill > kTopSkill) return 0;
     const int terms = kTopSkill - skill + 1;
-    if (!(pointsLeft > skill)) return 0;  // the first sum fails already (or NaN)
-    if (pointsLeft > static_cast<double>(RunningSum(skill, terms))) return terms;
-    const long long bound = static_cast<long long>(std::ceil(pointsLeft)) - 1;
-    // n^2 + (2*skill - 1)*n - 2*bound <= 0
+    auto affordable = [skill, pointsLeft](long long n) { return static_cast<double>(RunningSum(skill, n)) < pointsLeft; };
+    if (!affordable(1)) return 0;
+    if (affordable(terms)) return terms;
+    // Here skill < pointsLeft <= the sum of all terms, so the root is finite.
     const double b = 2.0 * skill - 1;
-    long long n = static_cast<long long>((std::sqrt(b * b + 8.0 * static_cast<double>(bound)) - b) / 2);
-    while (n < terms && RunningSum(skill, n + 1) <= bound) ++n;
-    while (n > 0 && RunningSum(skill, n) > bound) --n;
+    long long n = static_cast<long long>((std::sqrt(b * b + 8.0 * pointsLeft) - b) / 2);
+    if (n < 1) n = 1;
+    if (n > terms) n = terms;
+    while (n < terms && affordable(n + 1)) ++n;
+    while (n > 1 && !affordable(n)) --n;
     return static_cast<int>(n);
 }
 
-Cap LineCap(CapRule capRule, int level) {
-    switch (capRule) {
-    case CapRule::CapAtLevel: return level;
-    case CapRule::CapAtHalfLevel: return level / 2;
-    case CapRule::NoCap: break;
+int CappedLineLimit(int skill, double pointsLeft, int cap) {
+    // The one sum that takes the reach past the cap decides: no need to count
+    // every step when those needed to pass the cap are affordable.
+    if (skill >= 1 && skill <= kTopSkill) {
+        const long long pastCap = static_cast<long long>(cap) - skill + 1;  // steps that pass the cap
+        if (pastCap <= 0) return cap;
+        if (pastCap <= kTopSkill - skill + 1 && static_cast<double>(RunningSum(skill, pastCap)) < pointsLeft) return cap;
     }
-    return std::nullopt;
-}
-
-int LineLimit(int skill, double pointsLeft, Cap cap) {
     const int reach = skill + AffordableSteps(skill, pointsLeft);
-    if (cap && reach > *cap) return *cap;
-    return reach;
+    return reach > cap ? cap : reach;
 }
 
 std::string NumberText(double value) {
-    return std::to_string(static_cast<long long>(value));
+    std::string text;
+    AssignNumberText(text, value);
+    return text;
+}
+
+void AssignNumberText(std::string& text, double value) {
+    char digits[24];  // a long long takes at most 20 characters
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(value)).ptr;
+    // Most shown numbers stay as they were; comparing is cheaper than writing.
+    const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+    if (text != number) text.assign(number);
 }
 
 }  // namespace skillcalc

@@ -41,13 +41,31 @@ double PointsLeft(double total, const Lines& lines, UsedOf usedOf = {}) {
 // to 100 stays strictly below the points left.
 int AffordableSteps(int skill, double pointsLeft);
 
-Cap LineCap(CapRule capRule, int level);
+inline Cap LineCap(CapRule capRule, int level) {
+    switch (capRule) {
+    case CapRule::CapAtLevel: return level;
+    case CapRule::CapAtHalfLevel: return level / 2;
+    case CapRule::NoCap: break;
+    }
+    return std::nullopt;
+}
 
-// skill + AffordableSteps, cut to the cap when it exceeds it.
-int LineLimit(int skill, double pointsLeft, Cap cap);
+// LineLimit with a cap: skill + AffordableSteps, or the cap when that exceeds it.
+int CappedLineLimit(int skill, double pointsLeft, int cap);
+
+// skill + AffordableSteps, cut to the cap when it exceeds it. Inline, so the
+// optional cap is unpacked in registers: passed through memory, its halves
+// cost a stalled load on every limit pass.
+inline int LineLimit(int skill, double pointsLeft, Cap cap) {
+    return cap ? CappedLineLimit(skill, pointsLeft, *cap) : skill + AffordableSteps(skill, pointsLeft);
+}
 
 // Plain decimal text of a whole number: "23", "-10", no grouping, no point.
 std::string NumberText(double value);
+
+// Writes NumberText(value) into `text`, reusing its storage: the planner
+// rewrites every shown number on every recalculation.
+void AssignNumberText(std::string& text, double value);
 
 // A shown percent or points-left value is red beyond these bounds.
 inline bool PercentIsRed(double percent) { return percent > 100; }
