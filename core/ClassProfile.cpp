@@ -11,22 +11,26 @@ std::string LookupAbility(const AbilityTable& table, int skill) {
     return text;
 }
 
-void AssignAbility(std::string& text, const AbilityTable& table, int skill) {
+bool AssignAbility(std::string& text, const AbilityTable& table, int skill) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const AbilityRange& row = table.rows[i];
         if (row.lowest <= skill && skill <= row.highest) {
-            if (table.stylePrefix.empty()) {
-                text.assign(row.text);
-                return;
-            }
-            char step[24];
-            const auto end = std::to_chars(std::begin(step), std::end(step), i + 1).ptr;
-            text.assign(table.stylePrefix);
-            text.append(step, end);
-            return;
+            if (table.stylePrefix.empty()) return AssignText(text, row.text);
+            char digits[24];
+            const auto end = std::to_chars(std::begin(digits), std::end(digits), i + 1).ptr;
+            const std::string_view prefix = table.stylePrefix;
+            const std::string_view step(digits, static_cast<std::size_t>(end - digits));
+            const std::string_view shown = text;
+            if (shown.size() == prefix.size() + step.size() && shown.starts_with(prefix) && shown.ends_with(step))
+                return false;
+            text.assign(prefix);
+            text.append(step);
+            return true;
         }
     }
+    if (text.empty()) return false;
     text.clear();
+    return true;
 }
 
 std::string ExplanationText(const LineExplanation& explanation) {

@@ -62,7 +62,8 @@ constexpr AbilityTable ShieldStyles(std::string_view prefix) { return {ShieldSty
 std::string LookupAbility(const AbilityTable& table, int skill);
 
 // Writes LookupAbility(table, skill) into `text`, reusing its storage.
-void AssignAbility(std::string& text, const AbilityTable& table, int skill);
+// Returns whether the text changed.
+bool AssignAbility(std::string& text, const AbilityTable& table, int skill);
 
 struct LineExplanation {
     std::string_view title;

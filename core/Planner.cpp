@@ -48,9 +48,33 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
 void ApplyOpenGate(PlannerState& state, std::size_t index) {
     const SpecLine& spec = state.profile->lines[index];
     SetLineEnabled(state, index, true);
-    std::string& box = state.lines[index].abilityText;
-    // Every limit pass opens the gate again; the box mostly shows the text already.
-    if (spec.gateKind != GateKind::DisableOnly && box != spec.gateText) box.assign(spec.gateText);
+    if (spec.gateKind != GateKind::DisableOnly) AssignText(state.lines[index].abilityText, spec.gateText);
+}
+
+// A line recalculation up to its limit pass: the line's values and texts
+// from its position, then points left and the box. Returns whether anything
+// a limit pass reads or writes changed: the skill, the points, points left
+// or the box.
+bool RefreshLine(PlannerState& state, std::size_t index) {
+    ++state.recalculations;
+    const SpecLine& spec = state.profile->lines[index];
+    LineState& line = state.lines[index];
+    const int oldSkill = line.skill;
+    const int oldUsed = line.used;
+    const double oldLeft = state.pointsLeft;
+    line.skill = line.position;
+    line.used = SpecCost(line.skill);
+    AssignNumberText(line.skillText, line.skill);
+    AssignNumberText(line.usedText, line.used);
+    const double percent = SharePercent(line.used, state.total);
+    AssignNumberText(line.percentText, percent);
+    line.percentRed = PercentIsRed(percent);
+    state.pointsLeft = CurrentPointsLeft(state);
+    ShowPointsLeft(state);
+    bool boxChanged = false;
+    // The table's text is written into the box in place (SetLineAbilityText without a temporary).
+    if (spec.abilityTable) boxChanged = AssignAbility(line.abilityText, *spec.abilityTable, line.skill);
+    return line.skill != oldSkill || line.used != oldUsed || state.pointsLeft != oldLeft || boxChanged;
 }
 
 bool CanMoveSlider(const PlannerState& state, std::size_t line, int value) {
@@ -82,7 +106,13 @@ void ChangeLevel(PlannerState& state, int index) {
     AssignNumberText(state.totalText, state.total);
     if (state.profile->blockStartsDisabled) state.blockEnabled = true;
     UpdateSpecLimits(state);
-    for (std::size_t i = 0; i < state.lines.size(); ++i) RecalculateLine(state, i);
+    // Every line is recalculated in turn, each ending in a limit pass. A pass
+    // run on the state a completed pass left behind changes nothing, so when
+    // a line's recalculation leaves its skill, points and box and the points
+    // left as they were, the pass after it is left out: it would find every
+    // limit and gate as they are.
+    for (std::size_t i = 0; i < state.lines.size(); ++i)
+        if (RefreshLine(state, i)) UpdateSpecLimits(state);
 }
 
 void StepLevel(PlannerState& state, int direction) {
@@ -104,20 +134,7 @@ bool MoveSlider(PlannerState& state, std::size_t line, int value) {
 }
 
 void RecalculateLine(PlannerState& state, std::size_t index) {
-    ++state.recalculations;
-    const SpecLine& spec = state.profile->lines[index];
-    LineState& line = state.lines[index];
-    line.skill = line.position;
-    line.used = SpecCost(line.skill);
-    AssignNumberText(line.skillText, line.skill);
-    AssignNumberText(line.usedText, line.used);
-    const double percent = SharePercent(line.used, state.total);
-    AssignNumberText(line.percentText, percent);
-    line.percentRed = PercentIsRed(percent);
-    state.pointsLeft = CurrentPointsLeft(state);
-    ShowPointsLeft(state);
-    // The table's text is written into the box in place (SetLineAbilityText without a temporary).
-    if (spec.abilityTable) AssignAbility(line.abilityText, *spec.abilityTable, line.skill);
+    RefreshLine(state, index);
     UpdateSpecLimits(state);
 }
 

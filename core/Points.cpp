@@ -1,5 +1,6 @@
 #include "Points.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -9,19 +10,48 @@ namespace skillcalc {
 
 namespace {
 
-// std::floor(x), without a library call for the positive values every total
-// and percent takes: below 2^62 cutting off the fraction is rounding down.
-double Floor(double x) {
+// std::floor(x), without a library call for the values every total and
+// percent takes: below 2^62 cutting off a positive value's fraction is
+// rounding down, and 0 (of either sign) stays as it is.
+constexpr double Floor(double x) {
+    if (x == 0) return x;
     if (x > 0 && x < 0x1p62) return static_cast<double>(static_cast<long long>(x));
     return std::floor(x);
 }
 
-}  // namespace
-
-double TotalPoints(int level, double pointsPerLevel) {
+// 14, then level by level from 6 up: floor(total + perLevel * level).
+constexpr double LevelByLevelTotal(int level, double pointsPerLevel) {
     double total = 14;
     for (int i = kFirstLevel; i <= level; ++i) total = Floor(total + pointsPerLevel * i);
     return total;
+}
+
+// The totals at levels 0..50 for one points-per-level value, worked out at
+// compile time by the same double arithmetic (constant evaluation rounds
+// every operation on its own, as the core's build does).
+struct LevelTotals {
+    double pointsPerLevel;
+    std::array<double, kLastLevel + 1> totals;
+};
+
+constexpr LevelTotals TotalsFor(double pointsPerLevel) {
+    LevelTotals table{pointsPerLevel, {}};
+    for (int level = 0; level <= kLastLevel; ++level) table.totals[level] = LevelByLevelTotal(level, pointsPerLevel);
+    return table;
+}
+
+// Every class earns 1.0, 1.5 or 2.0 points per level.
+constexpr LevelTotals kClassTotals[] = {TotalsFor(1.0), TotalsFor(1.5), TotalsFor(2.0)};
+
+}  // namespace
+
+// The level-by-level sum is a chain of dependent roundings, up to 45 long;
+// the classes' totals are looked up instead.
+double TotalPoints(int level, double pointsPerLevel) {
+    if (level >= 0 && level <= kLastLevel)
+        for (const LevelTotals& table : kClassTotals)
+            if (table.pointsPerLevel == pointsPerLevel) return table.totals[level];
+    return LevelByLevelTotal(level, pointsPerLevel);
 }
 
 // The sum of 2..skill: skill*(skill+1)/2 - 1, and 0 for skill 1 and below.
@@ -37,11 +67,6 @@ double SharePercent(int used, double total) {
 }
 
 namespace {
-
-constexpr int kTopSkill = 100;  // the running sum of AffordableSteps ends here
-
-// skill + (skill + 1) + ... : the running sum after n terms.
-constexpr long long RunningSum(int skill, long long n) { return n * skill + n * (n - 1) / 2; }
 
 // The plain count: every running sum from skill up to kTopSkill tested
 // against the points left. Only the closed form's fallback for spec levels
@@ -83,18 +108,6 @@ int AffordableSteps(int skill, double pointsLeft) {
     return static_cast<int>(n);
 }
 
-int CappedLineLimit(int skill, double pointsLeft, int cap) {
-    // The one sum that takes the reach past the cap decides: no need to count
-    // every step when those needed to pass the cap are affordable.
-    if (skill >= 1 && skill <= kTopSkill) {
-        const long long pastCap = static_cast<long long>(cap) - skill + 1;  // steps that pass the cap
-        if (pastCap <= 0) return cap;
-        if (pastCap <= kTopSkill - skill + 1 && static_cast<double>(RunningSum(skill, pastCap)) < pointsLeft) return cap;
-    }
-    const int reach = skill + AffordableSteps(skill, pointsLeft);
-    return reach > cap ? cap : reach;
-}
-
 std::string NumberText(double value) {
     std::string text;
     AssignNumberText(text, value);
@@ -104,9 +117,7 @@ std::string NumberText(double value) {
 void AssignNumberText(std::string& text, double value) {
     char digits[24];  // a long long takes at most 20 characters
     const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(value)).ptr;
-    // Most shown numbers stay as they were; comparing is cheaper than writing.
-    const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-    if (text != number) text.assign(number);
+    AssignText(text, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace skillcalc

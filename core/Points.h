@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace skillcalc {
 
@@ -50,8 +51,24 @@ inline Cap LineCap(CapRule capRule, int level) {
     return std::nullopt;
 }
 
-// LineLimit with a cap: skill + AffordableSteps, or the cap when that exceeds it.
-int CappedLineLimit(int skill, double pointsLeft, int cap);
+// The running sums of AffordableSteps end at this spec level.
+inline constexpr int kTopSkill = 100;
+
+// skill + (skill + 1) + ...: the running sum after n terms.
+constexpr long long RunningSum(int skill, long long n) { return n * skill + n * (n - 1) / 2; }
+
+// LineLimit with a cap: skill + AffordableSteps, or the cap when that
+// exceeds it. The one running sum that takes the reach past the cap decides
+// most cases without counting every step.
+inline int CappedLineLimit(int skill, double pointsLeft, int cap) {
+    if (skill >= 1 && skill <= kTopSkill) {
+        const long long pastCap = static_cast<long long>(cap) - skill + 1;  // steps that pass the cap
+        if (pastCap <= 0) return cap;
+        if (pastCap <= kTopSkill - skill + 1 && static_cast<double>(RunningSum(skill, pastCap)) < pointsLeft) return cap;
+    }
+    const int reach = skill + AffordableSteps(skill, pointsLeft);
+    return reach > cap ? cap : reach;
+}
 
 // skill + AffordableSteps, cut to the cap when it exceeds it. Inline, so the
 // optional cap is unpacked in registers: passed through memory, its halves
@@ -66,6 +83,19 @@ std::string NumberText(double value);
 // Writes NumberText(value) into `text`, reusing its storage: the planner
 // rewrites every shown number on every recalculation.
 void AssignNumberText(std::string& text, double value);
+
+// target = text, written only when it differs: most shown texts stay as they
+// were, and comparing a few characters is cheaper than writing them.
+// Returns whether the text changed.
+inline bool AssignText(std::string& target, std::string_view text) {
+    if (target.size() == text.size()) {
+        std::size_t i = 0;
+        while (i < text.size() && target[i] == text[i]) ++i;
+        if (i == text.size()) return false;
+    }
+    target.assign(text);
+    return true;
+}
 
 // A shown percent or points-left value is red beyond these bounds.
 inline bool PercentIsRed(double percent) { return percent > 100; }
