@@ -1,6 +1,7 @@
 // Seeded random sequences of user actions on every class, with every planner
-// invariant checked after each action and a level chosen again after each
-// level change. A failure prints the seed and the whole sequence as a
+// invariant checked after each action, a level chosen again after each level
+// change, and ChangeLevel held against its step-by-step form from every state
+// reached. A failure prints the seed and the whole sequence as a
 // plan-tool script that replays it.
 
 #include "Catalogue.h"
@@ -53,12 +54,19 @@ void RunSequence(const ClassProfile& profile, std::uint32_t seed) {
         }
         if (auto violations = testing::InvariantViolations(state); !violations.empty())
             return fail("broken invariant", violations);
-        const bool levelChosen =
-            action.kind == PlannerAction::Kind::Level || action.kind == PlannerAction::Kind::Step;
-        if (levelChosen) {
+        // Right after a level change, choosing it again must change nothing.
+        // (After a slider move it may: a reset gate on the last line lets a
+        // level change count that line's points until the next recalculation.)
+        const bool levelChanged = action.kind == PlannerAction::Kind::Level ||
+                                  (action.kind == PlannerAction::Kind::Step && state.selectedIndex != before.selectedIndex);
+        if (levelChanged) {
             if (auto violations = testing::ReselectViolations(state); !violations.empty())
                 return fail("choosing the level again changed the state", violations);
         }
+        // From here, every level change must match the step-by-step form.
+        const int index = std::uniform_int_distribution<int>(0, kLevelCount - 1)(random);
+        if (auto violations = testing::LevelChangeViolations(state, index); !violations.empty())
+            return fail("ChangeLevel differs from its steps", violations);
     }
 }
 
@@ -67,6 +75,36 @@ std::uint32_t ClassSeed(std::string_view name) {
     std::uint32_t seed = 2166136261u;
     for (const char c : name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     return seed;
+}
+
+// No class of the catalogue holds a line at spec level 1 with a reset gate,
+// nor a gated line with a table: this one has every gate kind over tables,
+// reset gates with and without a table, the last line among them, and a
+// line with no cap.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constexpr AbilityRange kRows[] = {{2, 4, "Low"}, {5, kOpenEnd, "High"}};
+constexpr SpecLine kEveryGateLines[] = {
+    {.caption = "Open", .abilityTable = WeaponStyles("Open styles 1->")},
+    {.caption = "Guarded", .capRule = CapRule::CapAtHalfLevel, .gateLevel = 12, .gateKind = GateKind::DisableOnly,
+     .abilityTable = AbilityTable{kRows}},
+    {.caption = "Held", .gateLevel = 20, .gateKind = GateKind::DisableAndReset, .gateText = "Guard",
+     .abilityTable = AbilityTable{kRows}},
+    {.caption = "Free", .capRule = CapRule::NoCap},
+    {.caption = "Cleared", .gateLevel = 15, .gateKind = GateKind::DisableAndClearBox, .gateText = "Parry",
+     .abilityTable = ShieldStyles("Shield styles 1->")},
+    {.caption = "Last", .capRule = CapRule::CapAtHalfLevel, .gateLevel = 30, .gateKind = GateKind::DisableAndReset,
+     .gateText = "Late"},
+};
+#pragma GCC diagnostic pop
+constexpr ClassProfile kEveryGate{
+    .name = "EveryGate", .pointsPerLevel = 1.5, .pointsPerLevelText = "1.5", .lines = kEveryGateLines};
+
+// The catalogue, then the test class (which the plan tool does not know).
+std::vector<ClassEntry> ClassesUnderTest() {
+    std::vector<ClassEntry> classes(Catalogue().begin(), Catalogue().end());
+    classes.push_back({&kEveryGate, nullptr});
+    return classes;
 }
 
 class RandomSequences : public ::testing::TestWithParam<ClassEntry> {};
@@ -81,7 +119,10 @@ TEST_P(RandomSequences, KeepEveryInvariant) {
 
 // The printed script replays the sequence: the plan tool refuses exactly the
 // actions the core refused and ends in the same state.
-TEST_P(RandomSequences, ReplayAsTheirScript) {
+// The plan tool knows only the catalogue's classes.
+class ScriptReplay : public ::testing::TestWithParam<ClassEntry> {};
+
+TEST_P(ScriptReplay, RefusesWhatTheCoreRefusedAndEndsInTheSameState) {
     const ClassProfile& profile = *GetParam().profile;
     for (std::uint32_t run = 0; run < 5; ++run) {
         std::mt19937 random(ClassSeed(profile.name) ^ run);
@@ -128,10 +169,10 @@ TEST_P(RandomSequences, DecodedFromBytesKeepEveryInvariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, RandomSequences, ::testing::ValuesIn(Catalogue().begin(), Catalogue().end()),
-                         [](const ::testing::TestParamInfo<ClassEntry>& entry) {
-                             return std::string(entry.param.profile->name);
-                         });
+std::string ClassName(const ::testing::TestParamInfo<ClassEntry>& entry) { return std::string(entry.param.profile->name); }
+
+INSTANTIATE_TEST_SUITE_P(Classes, RandomSequences, ::testing::ValuesIn(ClassesUnderTest()), ClassName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, ScriptReplay, ::testing::ValuesIn(Catalogue().begin(), Catalogue().end()), ClassName);
 
 // The decoding is part of the fuzz corpus format: the same bytes must keep
 // giving the same actions.

@@ -1,5 +1,6 @@
 #include "PlannerInvariants.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace skillcalc::testing {
@@ -191,6 +192,35 @@ std::vector<std::string> ReselectViolations(const PlannerState& state) {
     ChangeLevel(again, state.selectedIndex);
     std::vector<std::string> differences = StateDifferences(state, again);
     for (std::string& difference : differences) difference = "choosing level " + LevelEntryText(state.selectedIndex) + " again: " + difference;
+    return differences;
+}
+
+void PlainChangeLevel(PlannerState& state, int index) {
+    state.selectedIndex = index;
+    state.level = kFirstLevel + index;
+    double total = 14;
+    for (int i = kFirstLevel; i <= state.level; ++i) total = std::floor(total + state.profile->pointsPerLevel * i);
+    state.total = total;
+    state.pointsLeft = LeftAfterLines(state);
+    state.pointsLeftText = NumberText(state.pointsLeft);
+    state.totalText = NumberText(state.total);
+    if (state.profile->blockStartsDisabled) state.blockEnabled = true;
+    UpdateSpecLimits(state);
+    for (std::size_t i = 0; i < state.lines.size(); ++i) RecalculateLine(state, i);
+}
+
+std::vector<std::string> LevelChangeViolations(const PlannerState& state, int index) {
+    PlannerState core = state;
+    PlannerState plain = state;
+    ChangeLevel(core, index);
+    PlainChangeLevel(plain, index);
+    std::vector<std::string> differences = StateDifferences(plain, core);
+    if (core.recalculations != plain.recalculations)
+        differences.push_back("recalculations " + std::to_string(plain.recalculations - state.recalculations) +
+                              " step by step, " + std::to_string(core.recalculations - state.recalculations) +
+                              " in ChangeLevel");
+    for (std::string& difference : differences)
+        difference = "level " + LevelEntryText(index) + ", step by step against ChangeLevel: " + difference;
     return differences;
 }
 

@@ -26,4 +26,13 @@ std::vector<std::string> ReselectViolations(const PlannerState& state);
 // Every field of `b` that differs from `a`, the recalculation counter aside.
 std::vector<std::string> StateDifferences(const PlannerState& a, const PlannerState& b);
 
+// ChangeLevel written out step by step from the public operations: the total
+// rounded level by level, one limit pass, then RecalculateLine (each with its
+// own pass) for every line in order. The reference for the core's shortcuts.
+void PlainChangeLevel(PlannerState& state, int index);
+
+// Every difference, the recalculation counter included, between ChangeLevel
+// and PlainChangeLevel run from `state` for list entry `index`.
+std::vector<std::string> LevelChangeViolations(const PlannerState& state, int index);
+
 }  // namespace skillcalc::testing
