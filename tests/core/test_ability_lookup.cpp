@@ -31,6 +31,35 @@ TEST(LookupAbility, FindsTheRowHoldingTheSpecLevel) {
     for (const auto& c : kCases) EXPECT_EQ(LookupAbility(kTable, c.skill), c.text) << "spec level " << c.skill;
 }
 
+// The planner writes the box over its previous text: whatever was there, the
+// box ends up with the looked-up text, and says whether it changed.
+TEST(AssignAbility, OverwritesAnyPreviousTextAndTellsWhetherItChanged) {
+    const AbilityTable styles = WeaponStyles("Blades styles 1->");
+    constexpr struct { std::string_view before; int skill; bool changed; } kCases[] = {
+        {"", 2, true},
+        {"Blades styles 1->1", 2, false},
+        {"Blades styles 1->1", 4, true},                  // same length, other step
+        {"Blades styles 1->9", 25, true},                 // one digit more
+        {"Blades styles 1->15", 50, false},
+        {"Blades styles 1->15", 1, true},                 // no row: the box is emptied
+        {"Piercing styles 1->3", 6, true},                // other prefix, same step
+        {"Xlades styles 1->3", 6, true},
+        {"Blades styles 1->3x", 6, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "\"" << c.before << "\" at spec level " << c.skill);
+        std::string box(c.before);
+        EXPECT_EQ(AssignAbility(box, styles, c.skill), c.changed);
+        EXPECT_EQ(box, LookupAbility(styles, c.skill));
+    }
+    std::string box = "Five";
+    EXPECT_FALSE(AssignAbility(box, kTable, 5));
+    EXPECT_TRUE(AssignAbility(box, kTable, 6));
+    EXPECT_EQ(box, "Six to seven");
+    std::string empty;
+    EXPECT_FALSE(AssignAbility(empty, kTable, 1)) << "an empty box stays empty";
+}
+
 TEST(LookupAbility, GapsAndEmptyTablesGiveTheEmptyText) {
     constexpr AbilityRange kGapped[] = {{1, 2, "Low"}, {5, 6, "High"}};
     EXPECT_EQ(LookupAbility(AbilityTable{kGapped}, 3), "");

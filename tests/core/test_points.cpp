@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,26 @@ std::vector<TotalCase> TotalCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReferenceTable, TotalPointsTable, ::testing::ValuesIn(TotalCases()));
+// "Level50At1_5PerLevel"
+std::string TotalCaseName(const ::testing::TestParamInfo<TotalCase>& info) {
+    const int tenths = static_cast<int>(info.param.perLevel * 10);
+    return "Level" + std::to_string(info.param.level) + "At" + std::to_string(tenths / 10) + "_" +
+           std::to_string(tenths % 10) + "PerLevel";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceTable, TotalPointsTable, ::testing::ValuesIn(TotalCases()), TotalCaseName);
+
+// The classes' totals come from tables; every level, and rates no class
+// has, must give what rounding level by level gives.
+TEST(TotalPoints, EqualsRoundingLevelByLevelAtEveryLevel) {
+    for (const double perLevel : {1.0, 1.5, 2.0, 1.25, 0.7, 3.3}) {
+        double total = 14;
+        for (int level = 0; level <= 60; ++level) {
+            if (level >= kFirstLevel) total = std::floor(total + perLevel * level);
+            EXPECT_EQ(TotalPoints(level, perLevel), total) << "level " << level << ", " << perLevel << " per level";
+        }
+    }
+}
 
 TEST(TotalPoints, WholeNumberClosedFormHoldsForOneAndTwoPerLevel) {
     for (int level = 6; level <= 50; ++level) {
@@ -103,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(ReferenceCases, AffordableStepsTable, ::testing::Values
     StepsCase{1, 4, 2},
     StepsCase{1, 0, 0}, StepsCase{1, -5, 0},
     // The run always stops at 100.
-    StepsCase{50, 1e9, 51}, StepsCase{1, 1e9, 100}, StepsCase{100, 1e9, 1}, StepsCase{101, 1e9, 0}));
+    StepsCase{50, 1e9, 51}, StepsCase{1, 1e9, 100}, StepsCase{100, 1e9, 1}, StepsCase{101, 1e9, 0}),
+    // "Skill1Left23", "Skill1LeftMinus5"
+    [](const ::testing::TestParamInfo<StepsCase>& entry) {
+        const long long left = static_cast<long long>(entry.param.pointsLeft);
+        return "Skill" + std::to_string(entry.param.skill) + "Left" + (left < 0 ? "Minus" : "") +
+               std::to_string(left < 0 ? -left : left);
+    });
 
 TEST(LineCap, FollowsTheCapRule) {
     EXPECT_EQ(LineCap(CapRule::CapAtLevel, 6), Cap{6});
@@ -137,6 +163,29 @@ TEST(NumberText, PlainDecimalWithoutGroupingOrPoint) {
         {23, "23"}, {-10, "-10"}, {0, "0"}, {-0.0, "0"}, {1893, "1893"}, {-1254, "-1254"}, {6370, "6370"},
     };
     for (const auto& c : kCases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+// The planner writes each number over the text it showed before.
+TEST(NumberText, AssignedOverAnyPreviousText) {
+    constexpr struct { std::string_view before; double value; } kCases[] = {
+        {"", 7},        {"7", 7},     {"1234", 7},  {"23", 32},     {"-10", -1},
+        {"-1", -10},    {"0", -0.0},  {"5", 1893},  {"1893", 1893}, {"99999999999999999999", 0},
+    };
+    for (const auto& c : kCases) {
+        std::string text(c.before);
+        AssignNumberText(text, c.value);
+        EXPECT_EQ(text, NumberText(c.value)) << "\"" << c.before << "\" then " << c.value;
+    }
+}
+
+TEST(AssignText, WritesOnlyWhatDiffers) {
+    std::string text = "Parry";
+    EXPECT_FALSE(AssignText(text, "Parry"));
+    EXPECT_TRUE(AssignText(text, "Parrz"));
+    EXPECT_EQ(text, "Parrz");
+    EXPECT_TRUE(AssignText(text, ""));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(AssignText(text, ""));
 }
 
 TEST(WarningColour, PercentAboveHundredAndPointsLeftBelowZeroAreRed) {
