@@ -1,13 +1,16 @@
 #pragma once
 // skillcalc-cli, the plan tool: a front end over the planner core without
-// windows. CommandLine.cpp reads the arguments and either plans one class from
-// CLASS [LEVEL] [LINE=N ...] or runs the commands of a script read from
-// standard input (Script.cpp). Every change is one core operation on a
-// PlannerState; Render.cpp then prints what the state holds, as a table, a
-// one-line summary or JSON. Names.cpp finds classes and lines by name or
-// number and parses numbers strictly. Nothing here computes a plan value.
+// windows. CommandLine.cpp reads the arguments and plans one class from
+// CLASS [LEVEL] [LINE=N ...] (the words of a plan code), compares two plan
+// codes, or runs the commands of a script read from standard input
+// (Script.cpp). Every change is one core operation on a PlannerState;
+// Render.cpp then prints what the state holds, as a table, a one-line
+// summary, a plan code or JSON. Names.cpp finds classes by name. Reading
+// numbers, names and codes, the refusal texts and the plan table come from
+// the core. Nothing here computes a plan value.
 
 #include "Catalogue.h"
+#include "LimitTexts.h"
 #include "PlanCode.h"
 #include "PlanTable.h"
 #include "Planner.h"
@@ -26,28 +29,28 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitRefused = 1;  // a step or command was refused
 inline constexpr int kExitUsage = 2;    // the arguments make no sense
 
-// Script lines longer than this are refused without being read into memory.
+// Script lines longer than this (line ending not counted) are refused
+// without being read into memory.
 inline constexpr std::size_t kMaxScriptLine = 4096;
 
-// --- Names.cpp ---
 
 using skillcalc::EqualsIgnoringCase;
+using skillcalc::LineNames;
 using skillcalc::ParsedNumber;
 using skillcalc::ParseInteger;
 using skillcalc::Quoted;
 
+// --- Names.cpp ---
+
 // The class whose name matches, ignoring case.
 const ClassEntry* MatchClass(std::string_view name);
 
-// The line whose caption matches, ignoring case, or whose 1-based number it is.
-std::optional<std::size_t> MatchLine(const ClassProfile& profile, std::string_view nameOrNumber);
-
 std::string ClassNames();  // "Bard, Blademaster, ..."
-using skillcalc::LineNames;
 
 // --- Render.cpp ---
 
 Json ErrorJson(std::string_view message);
+Json CodeJson(std::string_view code);
 Json ClassListJson();
 
 // One line of JSON; invalid UTF-8 is replaced instead of throwing.
@@ -61,8 +64,17 @@ std::string ExplanationSummary(const PlannerState& state, std::size_t line,
                                const std::optional<Explanation>& explanation);  // one line
 std::string ClassListText();
 
-// Why the line's slider refused a move: its allowed range, or that it is disabled.
-std::string RefusalReason(const PlannerState& state, std::size_t line);
+// Two plans side by side, line by line, with '*' before every row that differs.
+struct ComparedPlan {
+    std::string code;
+    PlannerState state;
+};
+std::string CompareText(const ComparedPlan& a, const ComparedPlan& b, bool colour);
+Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
+
+// Why the line's slider refused `value` (nothing: a number too large to
+// hold), naming what would make the step possible.
+std::string RefusalReason(const PlannerState& state, std::size_t line, std::optional<int> value);
 
 // --- CommandLine.cpp ---
 
@@ -70,7 +82,8 @@ struct Streams {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    bool outIsTerminal = false;  // red values are also coloured on a terminal
+    bool outIsTerminal = false;  // with --color=auto, red values are coloured on a terminal ...
+    bool noColor = false;        // ... unless NO_COLOR is set to a non-empty value
 };
 
 // The whole tool: parses the arguments, plans or runs a script, and returns

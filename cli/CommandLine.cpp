@@ -1,5 +1,5 @@
-// skillcalc-cli's command line: argument handling and the one-shot plan
-// CLASS [LEVEL] [LINE=N ...].
+// skillcalc-cli's command line: argument handling, the one-shot plan
+// CLASS [LEVEL] [LINE=N ...] and the comparison of two plan codes.
 
 #include "CliTool.h"
 
@@ -16,108 +16,125 @@ namespace skillcalc::cli {
 
 namespace {
 
-constexpr int kDefaultLevel = 6;
-
 constexpr std::string_view kHelpFooter = R"(Plan one class:
   skillcalc-cli CLASS [LEVEL] [LINE=N ...]
   opens CLASS, chooses LEVEL (6 to 50, default 6) and moves each LINE's
-  slider to N, in the order given, as a user would. LINE is a line's caption,
-  ignoring case (quote it when it has spaces: "Critical Strike=5"), or its
-  number from 1; the value is after the last '='. The plan is printed as a
-  table: spec level, slider position/maximum ("off" when the slider is
-  disabled), points used, percent and abilities of every line. Values the
-  calculator shows in red (points left below 0, a percent above 100) end
-  in '!', and are also coloured red when the output is a terminal.
+  slider to N, in the order given, as a user would. LINE is a line's caption
+  ignoring case (quote it when it has spaces: "Critical Strike=5"), any
+  prefix of exactly one caption ("Stealth=10"), or its number from 1; the
+  value is after the last '='. A later bare number chooses that level at
+  that point. These words are a plan code: --code prints the plan's own.
+  The plan is printed as a table: spec level, slider position/maximum ("off"
+  when the slider is disabled), points used, percent and abilities of every
+  line. Values the calculator shows in red (points left below 0, a percent
+  above 100) end in '!', and are coloured red on a terminal (--color).
+
+Compare two plans:
+  skillcalc-cli --compare CODE CODE
+  prints both plans side by side, line by line; '*' marks what differs.
 
 Run a script:
   skillcalc-cli --script [--json] < commands
   reads one command per line and answers each with one line: the state
-  after it, the explanation for 'explain', or the error. Commands:
+  after it, the explanation for 'explain', the code for 'code', or the
+  error. Commands (command words and names ignore case; quote a name with
+  spaces: set "Critical Strike" 40; a line starting with '#' is a comment):
     open CLASS      a fresh plan for CLASS
     level N         choose level N (6 to 50)
     step -1|+1      the - and + buttons
     type TEXT       text typed into the level field (no entry selected)
     set LINE N      move LINE's slider to N
     explain LINE    the explanation behind LINE's abilities
+    code            the plan code of the plan
     print           the state
   A refused command changes nothing and the script goes on.
 
 Exit status: 0 success; 1 a step or command was refused (the rest still
-ran); 2 usage error (unknown class or line, bad level, malformed LINE=N).)";
+ran); 2 usage error (unknown class or line, bad level, malformed LINE=N,
+a plan code that cannot be read).
+
+Every option, command and JSON field with examples: docs/plan-tool.md in the
+source tree, and the manual page: man skillcalc-cli)";
 
 struct UsageError {
     std::string message;
 };
 
-struct Step {
-    std::string argument;
-    std::size_t line;
-    ParsedNumber value;
+enum class ColourMode { Auto, Always, Never };
+
+struct Options {
+    bool json = false;
+    bool code = false;
+    ColourMode colour = ColourMode::Auto;
 };
 
-struct PlanRequest {
-    const ClassProfile* profile;
-    int level;
-    std::vector<Step> steps;
-};
-
-// Checks every argument before anything runs, so a usage error prints no plan.
-PlanRequest ParsePlanRequest(std::string_view className, const std::vector<std::string>& arguments) {
-    const ClassEntry* entry = MatchClass(className);
-    if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
-    PlanRequest request{entry->profile, kDefaultLevel, {}};
-    auto argument = arguments.begin();
-    if (argument != arguments.end() && argument->find('=') == std::string::npos) {
-        const ParsedNumber level = ParseInteger(*argument);
-        if (!level.IsValid() || level.value < kFirstLevel || level.value > kLastLevel)
-            throw UsageError{"bad level " + Quoted(*argument) + ": choose a whole number from 6 to 50"};
-        request.level = level.value;
-        ++argument;
+bool Coloured(const Options& options, const Streams& io) {
+    switch (options.colour) {
+    case ColourMode::Always: return true;
+    case ColourMode::Never: return false;
+    case ColourMode::Auto: break;
     }
-    for (; argument != arguments.end(); ++argument) {
-        const std::size_t equals = argument->rfind('=');
-        if (equals == std::string::npos || equals == 0 || equals + 1 == argument->size())
-            throw UsageError{"malformed step " + Quoted(*argument) + ": expected LINE=N"};
-        const std::string_view lineName = std::string_view(*argument).substr(0, equals);
-        const auto line = MatchLine(*request.profile, lineName);
-        if (!line)
-            throw UsageError{std::string(request.profile->name) + " has no line " + Quoted(lineName) + " (lines: " +
-                             LineNames(*request.profile) + ", or their numbers)"};
-        const ParsedNumber value = ParseInteger(std::string_view(*argument).substr(equals + 1));
-        if (value.kind == ParsedNumber::Kind::Malformed)
-            throw UsageError{"malformed step " + Quoted(*argument) + ": N must be a whole number"};
-        request.steps.push_back({*argument, *line, value});
-    }
-    return request;
+    return io.outIsTerminal && !io.noColor;
 }
 
-int RunPlan(std::string_view className, const std::vector<std::string>& arguments, bool json, const Streams& io) {
-    const PlanRequest request = ParsePlanRequest(className, arguments);
+int RunPlan(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
+            const Streams& io) {
+    std::vector<std::string> words{std::string(className)};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    // Every word is checked before anything runs, so a usage error prints no plan.
+    const PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
+    if (!request.error.empty()) throw UsageError{request.error};
     PlannerState state = LoadPlanner(*request.profile);
-    ChangeLevel(state, request.level - kFirstLevel);
     bool refused = false;
-    for (const Step& step : request.steps) {
-        if (step.value.IsValid() && MoveSlider(state, step.line, step.value.value)) continue;
-        io.err << "skillcalc-cli: " << Quoted(step.argument) << " refused: " << RefusalReason(state, step.line) << "\n";
+    for (const PlanStep& step : request.steps) {
+        if (ApplyPlanStep(state, step).empty()) continue;
+        const std::optional<int> value = step.value.IsValid() ? std::optional<int>(step.value.value) : std::nullopt;
+        io.err << "skillcalc-cli: " << Quoted(step.word) << " refused: " << RefusalReason(state, step.line, value)
+               << "\n";
         refused = true;
     }
-    if (json)
+    if (options.code)
+        io.out << (options.json ? JsonText(CodeJson(WritePlanCode(state))) : WritePlanCode(state)) << "\n";
+    else if (options.json)
         io.out << JsonText(StateJson(state), 2) << "\n";
     else
-        io.out << PlanTable(state, io.outIsTerminal);
+        io.out << PlanTable(state, Coloured(options, io));
     return refused ? kExitRefused : kExitSuccess;
+}
+
+ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
+    PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
+    if (!read.state) throw UsageError{std::string(which) + " plan code " + Quoted(code) + ": " + read.error};
+    return {code, std::move(*read.state)};
+}
+
+int RunCompare(const std::vector<std::string>& codes, const Options& options, const Streams& io) {
+    const ComparedPlan a = ReadCompared(codes.at(0), "first");
+    const ComparedPlan b = ReadCompared(codes.at(1), "second");
+    io.out << (options.json ? JsonText(CompareJson(a, b), 2) + "\n" : CompareText(a, b, Coloured(options, io)));
+    return kExitSuccess;
 }
 
 int Run(int argc, const char* const* argv, const Streams& io) {
     CLI::App app{"skillcalc-cli: plan the specialization points of a class without the windows.", "skillcalc-cli"};
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
-    bool json = false, list = false, script = false;
-    std::string className;
-    std::vector<std::string> arguments;
-    app.add_flag("--json", json, "print JSON instead of text");
+    Options options;
+    bool list = false, script = false;
+    std::string className, colour = "auto";
+    std::vector<std::string> arguments, compare;
+    app.add_flag("--json", options.json, "print JSON instead of text");
+    auto* codeFlag = app.add_flag("--code", options.code, "print the plan's code instead of its table");
+    app.add_option("--color", colour, "colour red values: auto (on a terminal, unless NO_COLOR is set), always, never")
+        ->check(CLI::IsMember({"auto", "always", "never"}));
     auto* listFlag = app.add_flag("--list", list, "list the classes with their lines");
-    app.add_flag("--script", script, "read commands from standard input")->excludes(listFlag);
+    auto* scriptFlag = app.add_flag("--script", script, "read commands from standard input")->excludes(listFlag);
+    app.add_option("--compare", compare, "print the plans of two codes side by side")
+        ->expected(2)
+        ->type_name("CODE CODE")
+        ->excludes(listFlag)
+        ->excludes(scriptFlag)
+        ->excludes(codeFlag);
     app.add_option("CLASS", className, "the class to plan, e.g. Bard");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
@@ -126,17 +143,22 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error, io.out, io.err);
         throw UsageError{error.what()};
     }
+    options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
     const bool hasClass = app.count("CLASS") > 0;
-    if (list || script) {
-        if (hasClass) throw UsageError{std::string(list ? "--list" : "--script") + " takes no CLASS"};
+    const bool comparing = app.count("--compare") > 0;
+    if (list || script || comparing) {
+        const std::string mode = list ? "--list" : script ? "--script" : "--compare";
+        if (hasClass) throw UsageError{mode + " takes no CLASS"};
+        if ((list || script) && options.code) throw UsageError{mode + " takes no --code"};
+        if (comparing) return RunCompare(compare, options, io);
         if (list) {
-            io.out << (json ? JsonText(ClassListJson()) + "\n" : ClassListText());
+            io.out << (options.json ? JsonText(ClassListJson()) + "\n" : ClassListText());
             return kExitSuccess;
         }
-        return RunScript(io.in, io.out, json);
+        return RunScript(io.in, io.out, options.json);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
-    return RunPlan(className, arguments, json, io);
+    return RunPlan(className, arguments, options, io);
 }
 
 }  // namespace

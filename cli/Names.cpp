@@ -1,4 +1,5 @@
-// Finding classes and lines by what the user typed, and strict number parsing.
+// Finding classes by what the user typed. Lines, numbers and plan codes are
+// read by the core (PlanCode.h, TextInput.h).
 
 #include "CliTool.h"
 
@@ -8,15 +9,6 @@ const ClassEntry* MatchClass(std::string_view name) {
     for (const ClassEntry& entry : Catalogue())
         if (EqualsIgnoringCase(entry.profile->name, name)) return &entry;
     return nullptr;
-}
-
-std::optional<std::size_t> MatchLine(const ClassProfile& profile, std::string_view nameOrNumber) {
-    for (std::size_t i = 0; i < profile.lines.size(); ++i)
-        if (EqualsIgnoringCase(profile.lines[i].caption, nameOrNumber)) return i;
-    const ParsedNumber number = ParseInteger(nameOrNumber);
-    if (number.IsValid() && number.value >= 1 && static_cast<std::size_t>(number.value) <= profile.lines.size())
-        return static_cast<std::size_t>(number.value - 1);
-    return std::nullopt;
 }
 
 std::string ClassNames() { return skillcalc::ClassNames(CatalogueProfiles()); }

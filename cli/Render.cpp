@@ -20,6 +20,8 @@ std::string Marked(const std::string& text, bool red) { return RedMarked(text, r
 
 Json ErrorJson(std::string_view message) { return {{"error", std::string(message)}}; }
 
+Json CodeJson(std::string_view code) { return {{"code", std::string(code)}}; }
+
 Json ClassListJson() {
     Json classes = Json::array();
     for (const ClassEntry& entry : Catalogue()) {
@@ -70,13 +72,120 @@ std::string ClassListText() {
     return out;
 }
 
-std::string RefusalReason(const PlannerState& state, std::size_t index) {
+std::string RefusalReason(const PlannerState& state, std::size_t index, std::optional<int> value) {
     const LineState& line = state.lines[index];
     const std::string caption(state.profile->lines[index].caption);
+    const std::string reason = value ? MoveRefusal(state, index, *value) : RangeText(state, index);
     if (!line.enabled)
         return "the " + caption + " slider is disabled at level " + std::to_string(state.level) + " (it stays at " +
-               std::to_string(line.position) + ")";
-    return caption + " allows " + std::to_string(line.minimum) + " to " + std::to_string(line.maximum);
+               std::to_string(line.position) + "): " + reason;
+    return reason;
+}
+
+namespace {
+
+constexpr std::string_view kDiffers = "*";
+constexpr std::string_view kMissing = "-";
+
+struct LineView {
+    std::string spec = std::string(kMissing);
+    std::string points = std::string(kMissing);
+    std::string percent = std::string(kMissing);
+    bool percentRed = false;
+    std::string abilities;
+};
+
+LineView ViewOf(const PlannerState& state, std::string_view caption) {
+    for (std::size_t i = 0; i < state.lines.size(); ++i) {
+        if (state.profile->lines[i].caption != caption) continue;
+        const LineState& line = state.lines[i];
+        return {line.skillText + (line.enabled ? "" : " off"), line.usedText, RedMarked(line.percentText, line.percentRed),
+                line.percentRed, line.abilityText};
+    }
+    return {};
+}
+
+// Captions of the first plan, then those only the second has.
+std::vector<std::string_view> Captions(const PlannerState& a, const PlannerState& b) {
+    std::vector<std::string_view> captions;
+    for (const PlannerState* state : {&a, &b})
+        for (const SpecLine& line : state->profile->lines)
+            if (std::find(captions.begin(), captions.end(), line.caption) == captions.end())
+                captions.push_back(line.caption);
+    return captions;
+}
+
+std::string Mark(bool differs) { return differs ? std::string(kDiffers) : std::string(); }
+
+}  // namespace
+
+std::string CompareText(const ComparedPlan& first, const ComparedPlan& second, bool colour) {
+    const std::string_view redStart = colour ? kAnsiRed : std::string_view();
+    const std::string_view redEnd = colour ? kAnsiReset : std::string_view();
+    const PlannerState& a = first.state;
+    const PlannerState& b = second.state;
+    std::string out = "A: " + first.code + "\nB: " + second.code + "\n\n";
+
+    const std::string leftA = RedMarked(a.pointsLeftText, a.pointsLeftRed);
+    const std::string leftB = RedMarked(b.pointsLeftText, b.pointsLeftRed);
+    std::vector<std::vector<TableCell>> plans{
+        {{""}, {""}, {"A"}, {"B"}},
+        {{Mark(a.profile != b.profile)}, {"Class"}, {std::string(a.profile->name)}, {std::string(b.profile->name)}},
+        {{Mark(a.level != b.level)}, {"Level"}, {std::to_string(a.level)}, {std::to_string(b.level)}},
+        {{Mark(a.totalText != b.totalText)}, {"Total"}, {a.totalText}, {b.totalText}},
+        {{Mark(leftA != leftB)}, {"Points left"}, {leftA, a.pointsLeftRed}, {leftB, b.pointsLeftRed}},
+    };
+    out += FormatTable(plans, {Align::Left, Align::Left, Align::Right, Align::Right}, redStart, redEnd) + "\n";
+
+    std::vector<std::vector<TableCell>> lines{
+        {{""}, {"Line"}, {"A spec"}, {"B spec"}, {"A points"}, {"B points"}, {"A percent"}, {"B percent"}}};
+    std::vector<std::vector<TableCell>> abilities;
+    for (std::string_view caption : Captions(a, b)) {
+        const LineView x = ViewOf(a, caption);
+        const LineView y = ViewOf(b, caption);
+        const bool differs = x.spec != y.spec || x.points != y.points || x.percent != y.percent;
+        lines.push_back({{Mark(differs)},
+                         {std::string(caption)},
+                         {x.spec},
+                         {y.spec},
+                         {x.points},
+                         {y.points},
+                         {x.percent, x.percentRed},
+                         {y.percent, y.percentRed}});
+        if (x.abilities.empty() && y.abilities.empty()) continue;
+        if (x.abilities == y.abilities) {
+            abilities.push_back({{""}, {std::string(caption)}, {"A, B: " + x.abilities}});
+        } else {
+            abilities.push_back({{std::string(kDiffers)}, {std::string(caption)}, {"A: " + x.abilities}});
+            abilities.push_back({{""}, {""}, {"B: " + y.abilities}});
+        }
+    }
+    out += FormatTable(lines,
+                       {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+                        Align::Right},
+                       redStart, redEnd);
+    if (!abilities.empty()) out += "\nAbilities\n" + FormatTable(abilities, {Align::Left, Align::Left, Align::Left});
+    return out;
+}
+
+Json CompareJson(const ComparedPlan& first, const ComparedPlan& second) {
+    const PlannerState& a = first.state;
+    const PlannerState& b = second.state;
+    Json differences = Json::array();
+    if (a.profile != b.profile) differences.push_back("class");
+    if (a.level != b.level) differences.push_back("level");
+    if (a.pointsLeftText != b.pointsLeftText || a.pointsLeftRed != b.pointsLeftRed) differences.push_back("pointsLeft");
+    for (std::string_view caption : Captions(a, b)) {
+        const LineView x = ViewOf(a, caption);
+        const LineView y = ViewOf(b, caption);
+        if (x.spec != y.spec || x.points != y.points || x.percent != y.percent || x.abilities != y.abilities)
+            differences.push_back(std::string(caption));
+    }
+    return {
+        {"codes", Json::array({first.code, second.code})},
+        {"plans", Json::array({StateJson(a), StateJson(b)})},
+        {"differences", std::move(differences)},
+    };
 }
 
 }  // namespace skillcalc::cli

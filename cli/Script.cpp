@@ -27,41 +27,57 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
     return {text.substr(0, end), Trimmed(text.substr(end))};
 }
 
-// Splits off the last word; the rest comes back trimmed.
-std::pair<std::string_view, std::string_view> LastWord(std::string_view text) {
-    std::size_t start = text.size();
-    while (start > 0 && !IsBlank(text[start - 1])) --start;
-    return {Trimmed(text.substr(0, start)), text.substr(start)};
-}
+enum class ReadResult { Line, TooLong, Skipped, End };
 
-enum class ReadResult { Line, TooLong, End };
+bool IsCommentStart(char c) { return c == '#'; }
 
-// One input line without its '\n'. Bytes beyond kMaxScriptLine are skipped
-// up to the next '\n', so an endless line costs no memory.
+// One input line without its line ending ('\n' or "\r\n"). A line longer
+// than kMaxScriptLine is skipped up to its '\n' without being kept, so an
+// endless line costs no memory; it is TooLong, or Skipped when it is blank
+// or a comment, which get no answer at any length.
 ReadResult ReadLine(std::streambuf& in, std::string& line) {
     line.clear();
-    bool readAny = false;
-    bool tooLong = false;
+    bool readAny = false, tooLong = false, blank = true, comment = false;
+    const auto finish = [&] {
+        if (!tooLong && !line.empty() && line.back() == '\r') line.pop_back();
+        if (!tooLong && line.size() <= kMaxScriptLine) return ReadResult::Line;
+        return blank || comment ? ReadResult::Skipped : ReadResult::TooLong;
+    };
     for (;;) {
         const auto c = in.sbumpc();
-        if (c == std::char_traits<char>::eof()) return !readAny ? ReadResult::End : tooLong ? ReadResult::TooLong : ReadResult::Line;
+        if (c == std::char_traits<char>::eof()) return readAny ? finish() : ReadResult::End;
         readAny = true;
-        if (c == '\n') return tooLong ? ReadResult::TooLong : ReadResult::Line;
-        if (line.size() < kMaxScriptLine)
-            line.push_back(std::char_traits<char>::to_char_type(c));
+        const char byte = std::char_traits<char>::to_char_type(c);
+        if (byte == '\n') return finish();
+        if (blank && !IsBlank(byte) && byte != '\r') {
+            blank = false;
+            comment = IsCommentStart(byte);
+        }
+        // One byte more than the limit: room for the CR of a CR LF ending.
+        if (line.size() <= kMaxScriptLine)
+            line.push_back(byte);
         else
             tooLong = true;
     }
 }
 
+// The words of a command's arguments, quoted as in a shell, joined by one
+// blank: set's LINE may be a caption with spaces, quoted or not.
+std::string JoinedWords(const std::vector<std::string>& words, std::size_t count) {
+    std::string joined;
+    for (std::size_t i = 0; i < count; ++i) joined += (i ? " " : "") + words[i];
+    return joined;
+}
+
 struct Reply {
-    enum class Kind { State, Explanation, Error };
+    enum class Kind { State, Explanation, Code, Error };
     Kind kind = Kind::State;
-    std::string error;
+    std::string error;     // the message, or the code for Code
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
 
     static Reply State() { return {}; }
+    static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt}; }
     static Reply Error(std::string message) { return {Kind::Error, std::move(message), 0, std::nullopt}; }
     static Reply ExplanationOf(std::size_t line, std::optional<Explanation> explanation) {
         return {Kind::Explanation, {}, line, std::move(explanation)};
@@ -81,6 +97,7 @@ private:
     Reply Set(std::string_view args);
     Reply Explain(std::string_view args);
     Reply Print(std::string_view args);
+    Reply Code(std::string_view args);
 
     std::optional<std::size_t> FindLine(std::string_view nameOrNumber, Reply& refusal) const;
 
@@ -93,7 +110,7 @@ private:
         Command{"open", &Session::Open, false},      Command{"level", &Session::Level, true},
         Command{"step", &Session::Step, true},       Command{"type", &Session::Type, true},
         Command{"set", &Session::Set, true},         Command{"explain", &Session::Explain, true},
-        Command{"print", &Session::Print, true},
+        Command{"print", &Session::Print, true},     Command{"code", &Session::Code, true},
     };
 
     std::optional<PlannerState> state_;
@@ -102,18 +119,21 @@ private:
 Reply Session::Run(std::string_view commandLine) {
     const auto [name, args] = FirstWord(commandLine);
     for (const Command& command : kCommands) {
-        if (command.name != name) continue;
+        if (!EqualsIgnoringCase(command.name, name)) continue;
         if (command.needsPlanner && !state_) return Reply::Error("no class is open; start with 'open CLASS'");
         return (this->*command.run)(args);
     }
     return Reply::Error("unknown command " + Quoted(name) +
-                        "; commands: open, level, step, type, set, explain, print");
+                        "; commands: open, level, step, type, set, explain, code, print");
 }
 
 Reply Session::Open(std::string_view args) {
-    if (args.empty()) return Reply::Error("usage: open CLASS (classes: " + ClassNames() + ")");
-    const ClassEntry* entry = MatchClass(args);
-    if (!entry) return Reply::Error("unknown class " + Quoted(args) + " (classes: " + ClassNames() + ")");
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: open CLASS (" + words.error + ")");
+    if (words.words.empty()) return Reply::Error("usage: open CLASS (classes: " + ClassNames() + ")");
+    const std::string name = JoinedWords(words.words, words.words.size());
+    const ClassEntry* entry = MatchClass(name);
+    if (!entry) return Reply::Error("unknown class " + Quoted(name) + " (classes: " + ClassNames() + ")");
     state_ = LoadPlanner(*entry->profile);
     return Reply::State();
 }
@@ -141,18 +161,17 @@ Reply Session::Type(std::string_view) {
 }
 
 std::optional<std::size_t> Session::FindLine(std::string_view nameOrNumber, Reply& refusal) const {
-    const ClassProfile& profile = *state_->profile;
-    const auto line = MatchLine(profile, nameOrNumber);
-    if (!line)
-        refusal = Reply::Error(std::string(profile.name) + " has no line " + Quoted(nameOrNumber) + " (lines: " +
-                               LineNames(profile) + ", or their numbers 1 to " +
-                               std::to_string(profile.lines.size()) + ")");
-    return line;
+    const LineMatch match = skillcalc::FindLine(*state_->profile, nameOrNumber);
+    if (!match.line) refusal = Reply::Error(match.error);
+    return match.line;
 }
 
 Reply Session::Set(std::string_view args) {
-    const auto [lineName, valueText] = LastWord(args);
-    if (lineName.empty() || valueText.empty()) return Reply::Error("usage: set LINE N");
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: set LINE N (" + words.error + ")");
+    if (words.words.size() < 2) return Reply::Error("usage: set LINE N");
+    const std::string lineName = JoinedWords(words.words, words.words.size() - 1);
+    const std::string& valueText = words.words.back();
     Reply refusal;
     const auto line = FindLine(lineName, refusal);
     if (!line) return refusal;
@@ -161,14 +180,17 @@ Reply Session::Set(std::string_view args) {
         return Reply::Error("the value must be a whole number, not " + Quoted(valueText));
     if (!value.IsValid() || !MoveSlider(*state_, *line, value.value))
         return Reply::Error("cannot set " + std::string(state_->profile->lines[*line].caption) + " to " +
-                            Quoted(valueText) + ": " + RefusalReason(*state_, *line));
+                            Quoted(valueText) + ": " +
+                            RefusalReason(*state_, *line, value.IsValid() ? std::optional<int>(value.value) : std::nullopt));
     return Reply::State();
 }
 
 Reply Session::Explain(std::string_view args) {
-    if (args.empty()) return Reply::Error("usage: explain LINE");
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: explain LINE (" + words.error + ")");
+    if (words.words.empty()) return Reply::Error("usage: explain LINE");
     Reply refusal;
-    const auto line = FindLine(args, refusal);
+    const auto line = FindLine(JoinedWords(words.words, words.words.size()), refusal);
     if (!line) return refusal;
     return Reply::ExplanationOf(*line, ShowExplanation(*state_, *line));
 }
@@ -178,6 +200,11 @@ Reply Session::Print(std::string_view args) {
     return Reply::State();
 }
 
+Reply Session::Code(std::string_view args) {
+    if (!args.empty()) return Reply::Error("code takes nothing after it, not " + Quoted(args));
+    return Reply::CodeOf(WritePlanCode(*state_));
+}
+
 std::string Answer(const Session& session, const Reply& reply, bool json) {
     switch (reply.kind) {
     case Reply::Kind::State:
@@ -185,6 +212,8 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
     case Reply::Kind::Explanation:
         return json ? JsonText(ExplanationJson(reply.explanation))
                     : ExplanationSummary(session.State(), reply.line, reply.explanation);
+    case Reply::Kind::Code:
+        return json ? JsonText(CodeJson(reply.error)) : reply.error;
     case Reply::Kind::Error:
         break;
     }
@@ -198,8 +227,10 @@ int RunScript(std::istream& in, std::ostream& out, bool json) {
     bool refused = false;
     std::string text;
     for (ReadResult result; (result = ReadLine(*in.rdbuf(), text)) != ReadResult::End;) {
+        if (result == ReadResult::Skipped) continue;
         const std::string_view command = Trimmed(text);
-        if (result == ReadResult::Line && command.empty()) continue;
+        // Blank lines and comments get no answer.
+        if (result == ReadResult::Line && (command.empty() || IsCommentStart(command.front()))) continue;
         const Reply reply = result == ReadResult::TooLong
                                 ? Reply::Error("line longer than " + std::to_string(kMaxScriptLine) + " bytes")
                                 : session.Run(command);

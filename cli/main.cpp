@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv) {
     using namespace skillcalc::cli;
     std::ios::sync_with_stdio(false);
-    return RunCommandLine(argc, argv, {std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1});
+    const char* noColor = std::getenv("NO_COLOR");
+    return RunCommandLine(argc, argv,
+                          {std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1, noColor && *noColor != '\0'});
 }

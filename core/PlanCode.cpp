@@ -332,8 +332,6 @@ const ClassProfile* FindClassProfile(std::span<const ClassProfile* const> classe
 
 PlanRequest ReadPlanWords(std::span<const std::string> words, std::span<const ClassProfile* const> classes) {
     if (words.empty()) return Refused(0, "no class given (classes: " + ClassNames(classes) + ")");
-    if (words.size() > kMaxPlanWords)
-        return Refused(kMaxPlanWords + 1, "more than " + std::to_string(kMaxPlanWords) + " words");
     const ClassProfile* profile = FindClassProfile(classes, words[0]);
     if (!profile) return Refused(1, "unknown class " + Quoted(words[0]) + " (classes: " + ClassNames(classes) + ")");
     PlanRequest request;
@@ -394,6 +392,8 @@ PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* c
     const PlanWords split = SplitPlanWords(text);
     if (!split.error.empty()) return {std::nullopt, "Not a plan code: " + split.error + "."};
     if (split.words.empty()) return {std::nullopt, "The text is empty, not a plan code."};
+    if (split.words.size() > kMaxPlanWords)
+        return {std::nullopt, "Not a plan code: it has more than " + std::to_string(kMaxPlanWords) + " words."};
     if (!FindClassProfile(classes, split.words.front()))
         return {std::nullopt, "Not a plan code: it starts with " + Quoted(split.words.front()) +
                                   ", not with a class name (" + ClassNames(classes) + ")."};

@@ -9,12 +9,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skillcalc {
 
 // Red values end in '!' and are wrapped in redStart ... redEnd. Columns are
 // padded to the width of their plain text, markers not counted.
 std::string PlanTable(const PlannerState& state, std::string_view redStart = {}, std::string_view redEnd = {});
+
+// Text columns: every column padded to its widest cell (markers not
+// counted), two blanks between columns, the last column not padded.
+struct TableCell {
+    std::string text;
+    bool red = false;  // wrapped in redStart ... redEnd
+};
+enum class Align { Left, Right };
+std::string FormatTable(const std::vector<std::vector<TableCell>>& rows, const std::vector<Align>& aligns,
+                        std::string_view redStart = {}, std::string_view redEnd = {});
 
 // A line's slider as the table shows it: "35/35", "1/2 off".
 std::string SliderText(const LineState& line);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TooltipCase {
     std::size_t line;
     std::string text;
 };
+
+// Test names carry the case name, not the bytes of the parameter.
+void PrintTo(const TooltipCase& c, std::ostream* os) { *os << c.name; }
 
 class SliderTooltip : public ::testing::TestWithParam<TooltipCase> {};
 
@@ -95,6 +99,9 @@ struct RefusalCase {
     int value;
     std::string text;
 };
+
+// Test names carry the case name, not the bytes of the parameter.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 

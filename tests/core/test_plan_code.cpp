@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct ReadCase {
     int level;
     std::vector<Move> moves;
 };
+
+// Test names carry the case name, not the bytes of the parameter.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadsCode : public ::testing::TestWithParam<ReadCase> {};
 
@@ -79,6 +83,9 @@ struct RefusedCase {
     std::string code;
     std::string message;  // part of the error
 };
+
+// Test names carry the case name, not the bytes of the parameter.
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusesCode : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -224,6 +231,9 @@ struct LineName {
     std::string typed;
     int line;  // -1: no match
 };
+
+// Test names carry the case name, not the bytes of the parameter.
+void PrintTo(const LineName& c, std::ostream* os) { *os << c.name; }
 
 class FindsLine : public ::testing::TestWithParam<LineName> {};
 
