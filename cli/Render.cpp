@@ -115,6 +115,8 @@ std::vector<std::string_view> Captions(const PlannerState& a, const PlannerState
     return captions;
 }
 
+std::string AbilitiesText(const LineView& line) { return line.abilities.empty() ? "(none)" : line.abilities; }
+
 std::string Mark(bool differs) { return differs ? std::string(kDiffers) : std::string(); }
 
 }  // namespace
@@ -156,8 +158,8 @@ std::string CompareText(const ComparedPlan& first, const ComparedPlan& second, b
         if (x.abilities == y.abilities) {
             abilities.push_back({{""}, {std::string(caption)}, {"A, B: " + x.abilities}});
         } else {
-            abilities.push_back({{std::string(kDiffers)}, {std::string(caption)}, {"A: " + x.abilities}});
-            abilities.push_back({{""}, {""}, {"B: " + y.abilities}});
+            abilities.push_back({{std::string(kDiffers)}, {std::string(caption)}, {"A: " + AbilitiesText(x)}});
+            abilities.push_back({{""}, {""}, {"B: " + AbilitiesText(y)}});
         }
     }
     out += FormatTable(lines,

@@ -26,10 +26,11 @@ std::string FormatTable(const std::vector<std::vector<TableCell>>& rows, const s
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
             const TableCell& cell = row[c];
             const bool last = c + 1 == row.size();
-            const std::string padding(last ? 0 : widths[c] - cell.text.size(), ' ');
+            const bool padded = !last || aligns[c] == Align::Right;
+            const std::string padding(padded ? widths[c] - cell.text.size() : 0, ' ');
             const std::string text = Painted(cell.text, cell.red, redStart, redEnd);
             if (c > 0) line += "  ";
-            line += aligns[c] == Align::Right ? padding + text : text + (last ? "" : padding);
+            line += aligns[c] == Align::Right ? padding + text : text + padding;
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n";

@@ -18,7 +18,7 @@ namespace skillcalc {
 std::string PlanTable(const PlannerState& state, std::string_view redStart = {}, std::string_view redEnd = {});
 
 // Text columns: every column padded to its widest cell (markers not
-// counted), two blanks between columns, the last column not padded.
+// counted), two blanks between columns, a last left-aligned column not padded.
 struct TableCell {
     std::string text;
     bool red = false;  // wrapped in redStart ... redEnd

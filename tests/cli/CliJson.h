@@ -1,5 +1,5 @@
 #pragma once
-// Reading the tool's JSON output in tests.
+// Reading the tool's JSON output in tests, and names for parameter tables.
 
 #include "CliRunner.h"
 
@@ -12,6 +12,12 @@
 namespace skillcalc::cli_test {
 
 using Json = nlohmann::json;
+
+// Test names of a parameter table whose rows carry a readable `name`.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 // One JSON value per output line; a line that is not valid JSON fails the test.
 inline std::vector<Json> JsonLines(const std::string& out) {

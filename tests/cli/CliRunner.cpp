@@ -68,16 +68,29 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments, std
     return argv;
 }
 
-pid_t Spawn(const std::vector<std::string>& arguments, int in, int out, int err) {
-    std::string path = SKILLCALC_CLI_PATH;
+// The test's own environment without NO_COLOR, plus `extra`.
+std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string_view(*entry).rfind("NO_COLOR=", 0) != 0) entries.emplace_back(*entry);
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, int in, int out, int err,
+            const std::vector<std::string>& environment = {}, std::string path = SKILLCALC_CLI_PATH) {
     std::vector<char*> argv = ArgumentVector(arguments, path);
+    const std::vector<std::string> entries = Environment(environment);
+    std::vector<char*> envp;
+    for (const std::string& entry : entries) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error("cannot start " + path);
     return pid;
@@ -104,7 +117,8 @@ CliResult RunCli(const std::vector<std::string>& arguments, std::string_view inp
     return result;
 }
 
-CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available) {
+CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available,
+                           const std::vector<std::string>& environment) {
     CliResult result;
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     available = master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0;
@@ -113,7 +127,7 @@ CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& avai
     available = slave >= 0;
     if (available) {
         TempFile in, err;
-        const pid_t pid = Spawn(arguments, in.fd(), slave, err.fd());
+        const pid_t pid = Spawn(arguments, in.fd(), slave, err.fd(), environment);
         close(slave);
         // Read while the child runs: a terminal holds only a little output.
         result.out = TempFile::ReadUntilEnd(master);
@@ -121,6 +135,16 @@ CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& avai
         result.err = err.ReadAll();
     }
     if (master >= 0) close(master);
+    return result;
+}
+
+CliResult RunCliThroughShell(const std::string& command) {
+    TempFile in, out, err;
+    CliResult result;
+    const std::vector<std::string> arguments{"-c", std::string("\"") + SKILLCALC_CLI_PATH + "\" " + command};
+    result.status = WaitFor(Spawn(arguments, in.fd(), out.fd(), err.fd(), {}, "/bin/sh"));
+    result.out = out.ReadAll();
+    result.err = err.ReadAll();
     return result;
 }
 

@@ -19,8 +19,14 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& arguments, std::string_view input = {});
 
 // Like RunCli, but standard output is a terminal. Returns false in `available`
-// when no pseudo-terminal can be opened here.
-CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available);
+// when no pseudo-terminal can be opened here. `environment` entries
+// ("NAME=value") are added to the tool's environment.
+CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& available,
+                           const std::vector<std::string>& environment = {});
+
+// Runs `command` with the tool's path in front through /bin/sh, so plan
+// codes are split exactly as a shell splits them; standard output and status.
+CliResult RunCliThroughShell(const std::string& command);
 
 // The lines of a text, without their '\n'.
 std::vector<std::string> Lines(const std::string& text);

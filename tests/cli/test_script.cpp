@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace skillcalc::cli_test {
 namespace {
+
+// The longest command the script reader takes, line ending not counted.
+constexpr std::size_t kLineLimit = 4096;
 
 struct Session {
     CliResult result;
@@ -198,7 +203,12 @@ TEST(Script, ExplainAnswersTitleAndTextOrTwoNullsForEveryLine) {
 }
 
 TEST(Script, EmptyOrBlankInputAnswersNothing) {
-    for (const char* input : {"", "\n", "  \t \n\r\n\n"}) {
+    const std::string longBlank(5000, ' ');
+    for (const std::string& input :
+         {std::string(""), std::string("\n"), std::string("  \t \n\r\n\n"), longBlank + "\n", longBlank,
+          std::string(kLineLimit, '\t') + "\r\n", " \t" + longBlank + "\r\n\n", std::string("# a comment\n"),
+          "  #" + longBlank + "x\n#"}) {
+        SCOPED_TRACE(input.size());
         const CliResult result = RunCli({"--script", "--json"}, input);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out, "");
@@ -259,6 +269,88 @@ TEST(Script, HostileLinesGetOneErrorLineAndNoCrash) {
         EXPECT_EQ(lines[1].rfind("error: ", 0), 0u) << lines[1];
         for (char c : text.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
     }
+}
+
+struct LengthCase {
+    const char* name;
+    std::size_t length;  // of the command, "print" padded with blanks
+    const char* ending;
+    bool accepted;
+};
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
+class LineLength : public ::testing::TestWithParam<LengthCase> {};
+
+// The limit counts the command, not its line ending.
+TEST_P(LineLength, LimitCountsTheCommandNotItsLineEnding) {
+    const LengthCase& c = GetParam();
+    std::string command = "print";
+    command.resize(c.length, ' ');
+    const Session session = RunJsonScript("open Bard\n" + command + c.ending + "print\n");
+    ASSERT_EQ(session.answers.size(), 3u) << session.result.out.substr(0, 300);
+    EXPECT_EQ(IsError(session.answers[1]), !c.accepted) << session.answers[1];
+    EXPECT_EQ(session.result.status, c.accepted ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, LineLength,
+                         ::testing::Values(LengthCase{"AtTheLimitWithLf", kLineLimit, "\n", true},
+                                           LengthCase{"AtTheLimitWithCrLf", kLineLimit, "\r\n", true},
+                                           LengthCase{"OverTheLimitWithLf", kLineLimit + 1, "\n", false},
+                                           LengthCase{"OverTheLimitWithCrLf", kLineLimit + 1, "\r\n", false},
+                                           LengthCase{"TwoCarriageReturnsCount", kLineLimit, "\r\r\n", false}),
+                         CaseName<LengthCase>);
+
+TEST(Script, ForgivesCaseQuotesPrefixesAndComments) {
+    const Session session = RunJsonScript(
+        "# plans a Nightshade\n"
+        "OPEN nightshade\n"              // 0
+        "Level 20\n"                     // 1
+        "SET \"Critical Strike\" 5\n"   // 2
+        "  # an indented comment\n"
+        "set stealth 10\n"               // 3
+        "set Celtic Dual 2\n"            // 4: a caption with a blank, unquoted
+        "set 'critical strike' 6\n"      // 5
+        "set c 3\n"                      // 6: ambiguous
+        "set \"Critical 3\n"             // 7: open quote
+        "Explain CLIMB\n"                // 8
+        "Code\n");                       // 9
+    EXPECT_EQ(session.result.status, 1);
+    const auto& a = session.answers;
+    ASSERT_EQ(a.size(), 10u) << session.result.out;
+    EXPECT_EQ(a[1].at("level"), 20);
+    EXPECT_EQ(LineOf(a[2], "Critical Strike").at("position"), 5);
+    EXPECT_EQ(LineOf(a[3], "Stealth / Distractions").at("position"), 10);
+    EXPECT_EQ(LineOf(a[4], "Celtic Dual").at("position"), 2);
+    EXPECT_EQ(LineOf(a[5], "Critical Strike").at("position"), 6);
+    ASSERT_TRUE(IsError(a[6]));
+    EXPECT_EQ(a[6].at("error"), "'c' could be more than one Nightshade line: Critical Strike, Celtic Dual, Climb");
+    EXPECT_TRUE(IsError(a[7]));
+    EXPECT_TRUE(a[8].contains("title"));
+    EXPECT_EQ(a[9], (Json{{"code", "Nightshade 20 \"Stealth / Distractions=10\" Blades=1 Piercing=1 \"Critical Strike=6\" "
+                                   "Envenom=1 \"Celtic Dual=2\" Parry=1 Climb=1"}}));
+}
+
+TEST(Script, CodeAnswersWhatTheOneShotPlanPrints) {
+    const Session session = RunJsonScript("code\nopen Bard\nlevel 50\nset Regrowth 50\nset Music 35\ncode\ncode x\n");
+    EXPECT_EQ(session.result.status, 1);
+    ASSERT_EQ(session.answers.size(), 7u);
+    EXPECT_TRUE(IsError(session.answers[0]));
+    const CliResult oneShot = RunCli({"Bard", "50", "Regrowth=50", "Music=35", "--code", "--json"});
+    EXPECT_EQ(session.answers[5], Json::parse(oneShot.out));
+    EXPECT_TRUE(IsError(session.answers[6]));
+
+    const CliResult text = RunCli({"--script"}, "open Bard\nlevel 10\nset Music 4\ncode\n");
+    EXPECT_EQ(Lines(text.out).back(), "Bard 10 Regrowth=1 Nurture=1 Music=4 Blades=1 Blunts=1");
+}
+
+TEST(Script, RefusalsNameWhatWouldMakeTheStepPossible) {
+    const Session session = RunJsonScript("open Warden\nlevel 10\nset Parry 3\nlevel 40\nset Blades 41\n");
+    ASSERT_EQ(session.answers.size(), 5u);
+    EXPECT_EQ(session.answers[2].at("error"),
+              "cannot set Parry to '3': the Parry slider is disabled at level 10 (it stays at 1): Parry opens at level 15");
+    const std::string blades = session.answers[4].at("error");
+    EXPECT_NE(blades.find("Blades allows 1 to "), std::string::npos) << blades;
+    EXPECT_NE(blades.find("; 41 needs "), std::string::npos) << blades;
 }
 
 TEST(Script, EndlessLastLineWithoutNewlineGetsOneError) {
