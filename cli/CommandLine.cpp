@@ -37,8 +37,9 @@ Run a script:
   skillcalc-cli --script [--json] < commands
   reads one command per line and answers each with one line: the state
   after it, the explanation for 'explain', the code for 'code', or the
-  error. Commands (command words and names ignore case; quote a name with
-  spaces: set "Critical Strike" 40; a line starting with '#' is a comment):
+  error. Command words and names ignore case; quote a name with spaces
+  (set "Critical Strike" 40); a line starting with '#' is a comment.
+  Commands:
     open CLASS      a fresh plan for CLASS
     level N         choose level N (6 to 50)
     step -1|+1      the - and + buttons
@@ -131,7 +132,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     auto* scriptFlag = app.add_flag("--script", script, "read commands from standard input")->excludes(listFlag);
     app.add_option("--compare", compare, "print the plans of two codes side by side")
         ->expected(2)
-        ->type_name("CODE CODE")
+        ->type_name("CODE")
         ->excludes(listFlag)
         ->excludes(scriptFlag)
         ->excludes(codeFlag);
