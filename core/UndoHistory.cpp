@@ -12,6 +12,16 @@ bool SameLine(const LineState& a, const LineState& b) {
            a.percentText == b.percentText && a.percentRed == b.percentRed && a.abilityText == b.abilityText;
 }
 
+// The newest state of `from` becomes the current one; the current one goes to `to`.
+template <typename From, typename To>
+bool StepBetween(From& from, To& to, PlannerState& current) {
+    if (from.empty()) return false;
+    to.push_back(std::move(current));
+    current = std::move(from.back());
+    from.pop_back();
+    return true;
+}
+
 }  // namespace
 
 void RecordAction(UndoHistory& history, PlannerState before) {
@@ -20,21 +30,9 @@ void RecordAction(UndoHistory& history, PlannerState before) {
     while (history.undo.size() > history.capacity) history.undo.pop_front();
 }
 
-bool Undo(UndoHistory& history, PlannerState& current) {
-    if (history.undo.empty()) return false;
-    history.redo.push_back(std::move(current));
-    current = std::move(history.undo.back());
-    history.undo.pop_back();
-    return true;
-}
+bool Undo(UndoHistory& history, PlannerState& current) { return StepBetween(history.undo, history.redo, current); }
 
-bool Redo(UndoHistory& history, PlannerState& current) {
-    if (history.redo.empty()) return false;
-    history.undo.push_back(std::move(current));
-    current = std::move(history.redo.back());
-    history.redo.pop_back();
-    return true;
-}
+bool Redo(UndoHistory& history, PlannerState& current) { return StepBetween(history.redo, history.undo, current); }
 
 bool CanUndo(const UndoHistory& history) { return !history.undo.empty(); }
 bool CanRedo(const UndoHistory& history) { return !history.redo.empty(); }

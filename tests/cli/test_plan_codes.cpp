@@ -197,10 +197,10 @@ TEST(PlanTool, CompareAsJsonHoldsCodesPlansAndDifferences) {
     std::vector<std::string> keys;
     for (const auto& item : compared.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"codes", "plans", "differences"}));
-    EXPECT_EQ(compared.at("codes"), (Json{"Bard 50 Regrowth=50 Music=35", "Bard 50 Regrowth=50"}));
+    EXPECT_EQ(Json(compared.at("codes")), (Json{"Bard 50 Regrowth=50 Music=35", "Bard 50 Regrowth=50"}));
     EXPECT_EQ(Json(compared.at("plans").at(0)), Json::parse(RunCli({"Bard", "50", "Regrowth=50", "Music=35", "--json"}).out));
     EXPECT_EQ(Json(compared.at("plans").at(1)), Json::parse(RunCli({"Bard", "50", "Regrowth=50", "--json"}).out));
-    EXPECT_EQ(compared.at("differences"), (Json{"pointsLeft", "Music"}));
+    EXPECT_EQ(Json(compared.at("differences")), (Json{"pointsLeft", "Music"}));
 }
 
 TEST(PlanTool, HelpPointsToTheDocumentAndTheManualPage) {

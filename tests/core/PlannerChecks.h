@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <vector>
 
 namespace skillcalc::checks {
 
@@ -66,6 +67,20 @@ inline void ExpectSameShownState(const PlannerState& a, const PlannerState& b) {
         EXPECT_EQ(x.percentRed, y.percentRed);
         EXPECT_EQ(x.abilityText, y.abilityText);
     }
+}
+
+struct SliderMove {
+    std::size_t line;
+    int value;
+};
+
+// A plan built as a user would: the class, a level, then slider moves that must all be taken.
+inline PlannerState BuiltPlan(const ClassProfile& profile, int level, const std::vector<SliderMove>& moves = {}) {
+    PlannerState state = LoadPlanner(profile);
+    ChangeLevel(state, level - kFirstLevel);
+    for (const SliderMove& move : moves)
+        EXPECT_TRUE(MoveSlider(state, move.line, move.value)) << "line " << move.line << " to " << move.value;
+    return state;
 }
 
 // Runs top-level operations the way a window does and checks the invariants after each.

@@ -15,17 +15,8 @@
 namespace skillcalc {
 namespace {
 
-struct Move {
-    std::size_t line;
-    int value;
-};
-
-PlannerState Built(const ClassProfile& profile, int level, const std::vector<Move>& moves = {}) {
-    PlannerState state = LoadPlanner(profile);
-    ChangeLevel(state, level - kFirstLevel);
-    for (const Move& move : moves) EXPECT_TRUE(MoveSlider(state, move.line, move.value));
-    return state;
-}
+using Move = checks::SliderMove;
+using checks::BuiltPlan;
 
 struct TooltipCase {
     const char* name;
@@ -43,7 +34,7 @@ class SliderTooltip : public ::testing::TestWithParam<TooltipCase> {};
 
 TEST_P(SliderTooltip, SaysWhatLimitsTheSliderNow) {
     const TooltipCase& c = GetParam();
-    EXPECT_EQ(SliderLimitText(Built(*c.profile, c.level, c.moves), c.line), c.text);
+    EXPECT_EQ(SliderLimitText(BuiltPlan(*c.profile, c.level, c.moves), c.line), c.text);
 }
 
 // Warden 2 Parry (reset gate at 15); Blademaster 3 Celtic Dual (gate at 10);
@@ -86,8 +77,8 @@ TEST(LimitTexts, DragPreviewShowsSpecLevelAndCost) {
 }
 
 TEST(LimitTexts, PointsLeftTooltipShowsEarnedAndSpent) {
-    EXPECT_EQ(PointsLeftTooltip(Built(BardProfile, 50, {{0, 50}, {2, 35}})), "Earned at level 50: 1893 points. Spent: 1903.");
-    EXPECT_EQ(PointsLeftTooltip(Built(BardProfile, 6)), "Earned at level 6: 23 points. Spent: 0.");
+    EXPECT_EQ(PointsLeftTooltip(BuiltPlan(BardProfile, 50, {{0, 50}, {2, 35}})), "Earned at level 50: 1893 points. Spent: 1903.");
+    EXPECT_EQ(PointsLeftTooltip(BuiltPlan(BardProfile, 6)), "Earned at level 6: 23 points. Spent: 0.");
 }
 
 struct RefusalCase {
@@ -107,7 +98,7 @@ class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, NamesWhatWouldMakeTheStepPossible) {
     const RefusalCase& c = GetParam();
-    PlannerState state = Built(*c.profile, c.level, c.moves);
+    PlannerState state = BuiltPlan(*c.profile, c.level, c.moves);
     EXPECT_EQ(MoveRefusal(state, c.line, c.value), c.text);
     EXPECT_EQ(MoveSlider(state, c.line, c.value), c.text.empty());
 }
@@ -136,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LimitTexts, PointsNeededAreExactlyWhatMakesTheMovePossible) {
     // Music from 1 with Regrowth 50 and Nurture 10 spent: 565 points left.
-    const PlannerState state = Built(BardProfile, 50, {{0, 50}, {1, 10}});
+    const PlannerState state = BuiltPlan(BardProfile, 50, {{0, 50}, {1, 10}});
     ASSERT_EQ(state.pointsLeft, 565);
     const std::string refusal = MoveRefusal(state, 2, 36);
     ASSERT_NE(refusal.find("; 36 needs 66 more points left"), std::string::npos) << refusal;

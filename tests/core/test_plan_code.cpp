@@ -15,18 +15,8 @@
 namespace skillcalc {
 namespace {
 
-struct Move {
-    std::size_t line;
-    int value;
-};
-
-// A plan built with the planner operations: class, level, then slider moves.
-PlannerState Built(const ClassProfile& profile, int level, const std::vector<Move>& moves) {
-    PlannerState state = LoadPlanner(profile);
-    ChangeLevel(state, level - kFirstLevel);
-    for (const Move& move : moves) EXPECT_TRUE(MoveSlider(state, move.line, move.value));
-    return state;
-}
+using Move = checks::SliderMove;
+using checks::BuiltPlan;
 
 std::string Describe(const PlannerState& state) { return PlanTable(state); }
 
@@ -48,7 +38,7 @@ TEST_P(ReadsCode, AsTheUserWouldBuildIt) {
     const PlanFromCode read = ReadPlanCode(c.code);
     ASSERT_TRUE(read.state) << read.error;
     EXPECT_EQ(read.error, "");
-    const PlannerState expected = Built(*c.profile, c.level, c.moves);
+    const PlannerState expected = BuiltPlan(*c.profile, c.level, c.moves);
     EXPECT_TRUE(SameShownState(*read.state, expected)) << Describe(*read.state) << "\nexpected\n" << Describe(expected);
 }
 
@@ -72,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanCode, LaterLevelIsChosenWhereItStands) {
     const PlanFromCode read = ReadPlanCode("Bard 50 Regrowth=40 Music=40 40");
     ASSERT_TRUE(read.state) << read.error;
-    PlannerState expected = Built(BardProfile, 50, {{0, 40}, {2, 40}});
+    PlannerState expected = BuiltPlan(BardProfile, 50, {{0, 40}, {2, 40}});
     ChangeLevel(expected, 40 - kFirstLevel);
     EXPECT_TRUE(SameShownState(*read.state, expected));
     EXPECT_TRUE(read.state->pointsLeftRed);
@@ -145,13 +135,13 @@ TEST(PlanCode, StartsWithClassNameOnlyForAClassAsFirstWord) {
 }
 
 TEST(PlanCode, WritesClassLevelAndEveryOpenLineQuotingCaptionsWithBlanks) {
-    EXPECT_EQ(WritePlanCode(Built(BardProfile, 50, {{0, 50}, {2, 35}})),
+    EXPECT_EQ(WritePlanCode(BuiltPlan(BardProfile, 50, {{0, 50}, {2, 35}})),
               "Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1");
-    EXPECT_EQ(WritePlanCode(Built(NightshadeProfile, 20, {{0, 10}, {3, 5}})),
+    EXPECT_EQ(WritePlanCode(BuiltPlan(NightshadeProfile, 20, {{0, 10}, {3, 5}})),
               "Nightshade 20 \"Stealth / Distractions=10\" Blades=1 Piercing=1 \"Critical Strike=5\" Envenom=1 "
               "\"Celtic Dual=1\" Parry=1 Climb=1");
     // Parry, closed at level 10, cannot be moved and is left out.
-    EXPECT_EQ(WritePlanCode(Built(WardenProfile, 10, {{0, 4}})), "Warden 10 Regrowth=4 Nurture=1 Blades=1 Blunts=1");
+    EXPECT_EQ(WritePlanCode(BuiltPlan(WardenProfile, 10, {{0, 4}})), "Warden 10 Regrowth=4 Nurture=1 Blades=1 Blunts=1");
 }
 
 TEST(PlanCode, EveryClassWritesCodesThatReadBackAtEveryLevel) {
@@ -174,7 +164,7 @@ TEST(PlanCode, OverBudgetPlanIsWrittenInAnOrderThatReplaysIt) {
     // Druid at level 6 (20 points): Nature to 2, then Regrowth dragged to its
     // maximum 6 (20 points, 2 over). In line order, Regrowth at 6 would leave
     // Nature no room.
-    PlannerState state = Built(DruidProfile, 6, {{2, 2}});
+    PlannerState state = BuiltPlan(DruidProfile, 6, {{2, 2}});
     ASSERT_TRUE(MoveSlider(state, 0, state.lines[0].maximum));
     ASSERT_EQ(state.lines[0].position, 6);
     ASSERT_TRUE(state.pointsLeftRed);
@@ -186,7 +176,7 @@ TEST(PlanCode, OverBudgetPlanIsWrittenInAnOrderThatReplaysIt) {
 }
 
 TEST(PlanCode, PlanOverBudgetAfterALowerLevelIsWrittenFromAHigherOne) {
-    PlannerState state = Built(BardProfile, 50, {{0, 40}, {2, 40}});
+    PlannerState state = BuiltPlan(BardProfile, 50, {{0, 40}, {2, 40}});
     ChangeLevel(state, 40 - kFirstLevel);
     ASSERT_TRUE(state.pointsLeftRed);
     const std::string code = WritePlanCode(state);
@@ -198,7 +188,7 @@ TEST(PlanCode, PlanOverBudgetAfterALowerLevelIsWrittenFromAHigherOne) {
 
 TEST(PlanCode, ClosedLineKeepsTheSettingItHadWhileOpen) {
     // Warden Parry opens at 15; set there, it is held at 1 below and comes back above.
-    PlannerState state = Built(WardenProfile, 20, {{2, 6}});
+    PlannerState state = BuiltPlan(WardenProfile, 20, {{2, 6}});
     ChangeLevel(state, 10 - kFirstLevel);
     const std::string code = WritePlanCode(state);
     const PlanFromCode read = ReadPlanCode(code);
@@ -210,7 +200,7 @@ TEST(PlanCode, ClosedLineKeepsTheSettingItHadWhileOpen) {
 }
 
 TEST(PlanCode, TypedLevelTextIsNotPartOfTheCode) {
-    PlannerState state = Built(BardProfile, 12, {{0, 3}});
+    PlannerState state = BuiltPlan(BardProfile, 12, {{0, 3}});
     ClearLevelSelection(state);
     const PlanFromCode read = ReadPlanCode(WritePlanCode(state));
     ASSERT_TRUE(read.state);
