@@ -4,6 +4,7 @@
 #include "UndoHistory.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace skillcalc {
@@ -66,23 +67,22 @@ PlannerState AsReplayed(const PlannerState& state) {
     return target;
 }
 
-// One way to write a plan: choose `firstLevel`, move `firstLines` to their
-// positions, then (when `finalLevel` differs) choose the plan's level and
-// move `finalLines`. Setting lines at a higher level first reproduces plans
-// that went over budget when the level was lowered, and closed lines that
-// keep a setting from a level where they were open.
+// One way to write a plan: phases, each choosing a level and then moving
+// some lines to given values; the last phase chooses the plan's level.
+// Setting lines at a higher level first reproduces plans that went over
+// budget when the level was lowered, and closed lines that keep a setting
+// from a level where they were open.
 struct Move {
     std::size_t line = 0;
     int value = 1;
 };
 using Moves = std::vector<Move>;
 
-struct CodeShape {
-    int firstLevel = kFirstLevel;
-    Moves firstLines;
-    int finalLevel = kFirstLevel;
-    Moves finalLines;
+struct Phase {
+    int level = kFirstLevel;
+    Moves moves;
 };
+using CodeShape = std::vector<Phase>;
 
 // Finds an order for each phase's slider moves, depth first: each move must
 // be taken and leave the lines placed before it where they belong. Any two
@@ -98,34 +98,36 @@ public:
     // tells whether the replay reaches the target.
     Outcome Try(CodeShape& shape) {
         dead_.clear();
-        PlannerState start = LoadPlanner(*target_.profile);
-        ChangeLevel(start, shape.firstLevel - kFirstLevel);
-        return Order(start, shape.firstLines, 0, [&](const PlannerState& afterFirst) {
-            if (shape.finalLevel == shape.firstLevel) return Compare(afterFirst);
-            PlannerState second = afterFirst;
-            ChangeLevel(second, shape.finalLevel - kFirstLevel);
-            return Order(second, shape.finalLines, 0, [&](const PlannerState& end) { return Compare(end); });
-        });
+        return Run(shape, 0, LoadPlanner(*target_.profile));
     }
 
 private:
+    Outcome Run(CodeShape& shape, std::size_t phase, const PlannerState& before) {
+        if (phase == shape.size()) return Compare(before);
+        PlannerState start = before;
+        ChangeLevel(start, shape[phase].level - kFirstLevel);
+        return Order(start, shape[phase].moves, phase, 0,
+                     [&](const PlannerState& after) { return Run(shape, phase + 1, after); });
+    }
+
     Outcome Compare(const PlannerState& end) const {
         return SameShownState(end, target_) ? Outcome::Reached : Outcome::Missed;
     }
 
-    // The level, every slider's position and how many of the shape's lines are
+    // The phase, every slider's position and how many of the phase's lines are
     // placed: states with the same key behave alike, so a key that found no
     // order is not tried again within one shape.
-    static std::vector<int> Key(const PlannerState& state, std::size_t placed) {
-        std::vector<int> key{state.level, static_cast<int>(placed)};
+    static std::vector<int> Key(const PlannerState& state, std::size_t phase, std::size_t placed) {
+        std::vector<int> key{static_cast<int>(phase), static_cast<int>(placed)};
         for (const LineState& line : state.lines) key.push_back(line.position);
         return key;
     }
 
     template <typename Finish>
-    Outcome Order(const PlannerState& current, Moves& lines, std::size_t placed, const Finish& finish) {
+    Outcome Order(const PlannerState& current, Moves& lines, std::size_t phase, std::size_t placed,
+                  const Finish& finish) {
         if (placed == lines.size()) return finish(current);
-        if (!dead_.insert(Key(current, placed)).second) return Outcome::NoOrder;
+        if (!dead_.insert(Key(current, phase, placed)).second) return Outcome::NoOrder;
         const auto at = [&](std::size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
         for (std::size_t k = placed; k < lines.size(); ++k) {
             if (--budget_ < 0) return Outcome::NoOrder;
@@ -135,7 +137,7 @@ private:
             const auto holds = [&](const Move& m) { return next.lines[m.line].position == m.value; };
             if (!holds(move) || !std::all_of(at(0), at(placed), holds)) continue;
             std::rotate(at(placed), at(k), at(k + 1));
-            const Outcome outcome = Order(next, lines, placed + 1, finish);
+            const Outcome outcome = Order(next, lines, phase, placed + 1, finish);
             if (outcome != Outcome::NoOrder) return outcome;
             std::rotate(at(placed), at(placed + 1), at(k + 1));
         }
@@ -163,16 +165,19 @@ Moves LinesOpenAt(const PlannerState& state, int level, int closedAt = 0) {
 
 // The shape `reopening` with every line it leaves alone at its first level
 // dragged, in line order, to the maximum it has at that moment.
+bool Moved(const Moves& moves, std::size_t line) {
+    return std::any_of(moves.begin(), moves.end(), [&](const Move& m) { return m.line == line; });
+}
+
 CodeShape SpendingAll(const PlannerState& state, CodeShape reopening) {
+    Phase& first = reopening.front();
     PlannerState trial = LoadPlanner(*state.profile);
-    ChangeLevel(trial, reopening.firstLevel - kFirstLevel);
-    for (const Move& move : reopening.firstLines) MoveSlider(trial, move.line, move.value);
+    ChangeLevel(trial, first.level - kFirstLevel);
+    for (const Move& move : first.moves) MoveSlider(trial, move.line, move.value);
     for (std::size_t i = 0; i < trial.lines.size(); ++i) {
-        const bool reopened = std::any_of(reopening.firstLines.begin(), reopening.firstLines.end(),
-                                          [&](const Move& m) { return m.line == i; });
-        if (reopened || !trial.lines[i].enabled) continue;
+        if (Moved(first.moves, i) || !trial.lines[i].enabled) continue;
         const int maximum = trial.lines[i].maximum;
-        if (MoveSlider(trial, i, maximum)) reopening.firstLines.push_back({i, maximum});
+        if (MoveSlider(trial, i, maximum)) first.moves.push_back({i, maximum});
     }
     return reopening;
 }
@@ -188,56 +193,118 @@ double StepSum(int skill, int last) {
 // level, greedily, until the points left give every reopened line the
 // maximum it has in the plan; nothing when no points left would.
 std::optional<CodeShape> SpendingFor(const PlannerState& state, CodeShape reopening) {
+    Phase& first = reopening.front();
     PlannerState trial = LoadPlanner(*state.profile);
-    ChangeLevel(trial, reopening.firstLevel - kFirstLevel);
-    for (const Move& move : reopening.firstLines)
+    ChangeLevel(trial, first.level - kFirstLevel);
+    for (const Move& move : first.moves)
         if (!MoveSlider(trial, move.line, move.value)) return std::nullopt;
     // LineLimit(skill, left, cap) is m < cap exactly when StepSum(skill, m - 1) < left <= StepSum(skill, m).
     double low = -1e18, high = 1e18;  // left must be above low, at most high
-    for (const Move& move : reopening.firstLines) {
+    for (const Move& move : first.moves) {
         const SpecLine& spec = state.profile->lines[move.line];
         const int wanted = state.lines[move.line].maximum;
-        const Cap cap = LineCap(spec.capRule, reopening.firstLevel);
+        const Cap cap = LineCap(spec.capRule, first.level);
         if (cap && wanted > *cap) return std::nullopt;
         low = std::max(low, wanted > move.value ? StepSum(move.value, wanted - 1) : -1e18);
         if (!cap || wanted < *cap) high = std::min(high, StepSum(move.value, wanted));
     }
     if (low >= high || trial.pointsLeft <= low) return std::nullopt;
     for (std::size_t i = 0; i < trial.lines.size() && trial.pointsLeft > high; ++i) {
-        const bool reopened = std::any_of(reopening.firstLines.begin(), reopening.firstLines.end(),
-                                          [&](const Move& m) { return m.line == i; });
-        if (reopened || !trial.lines[i].enabled) continue;
+        if (Moved(first.moves, i) || !trial.lines[i].enabled) continue;
         // The highest value whose cost keeps the points left above low.
         int value = trial.lines[i].maximum;
         const int base = trial.lines[i].used;
         while (value > trial.lines[i].position && trial.pointsLeft - (SpecCost(value) - base) <= low) --value;
-        if (value > trial.lines[i].position && MoveSlider(trial, i, value)) reopening.firstLines.push_back({i, value});
+        if (value > trial.lines[i].position && MoveSlider(trial, i, value)) first.moves.push_back({i, value});
     }
     return reopening;
 }
 
+// Levels at which a closed line, set there on a fresh plan, gets the
+// maximum it has in the plan; 0 stands for never opening it (its slider
+// keeps the range it starts with). At most a few, the lowest first.
+std::vector<int> ReopeningLevels(const PlannerState& state, std::size_t line) {
+    constexpr std::size_t kMostLevels = 3;
+    const LineState& closed = state.lines[line];
+    const int gate = state.profile->lines[line].gateLevel;
+    std::vector<int> levels;
+    if (closed.position == LineState{}.position && closed.maximum == LineState{}.maximum) levels.push_back(0);
+    for (int high = std::max(gate, state.level + 1); high <= kLastLevel && levels.size() < kMostLevels; ++high) {
+        PlannerState trial = LoadPlanner(*state.profile);
+        ChangeLevel(trial, high - kFirstLevel);
+        if (MoveSlider(trial, line, closed.position) && trial.lines[line].maximum == closed.maximum)
+            levels.push_back(high);
+    }
+    return levels;
+}
+
+// Shapes that visit, from the top down, the level where each closed line
+// was last open, set it there, and end at the plan's level with the open
+// lines: a line is set at the lowest visited level that opens it.
+std::vector<CodeShape> DescendingShapes(const PlannerState& state) {
+    constexpr std::size_t kMostShapes = 64;
+    std::vector<std::size_t> closed;
+    std::vector<std::vector<int>> choices;
+    for (std::size_t i = 0; i < state.lines.size(); ++i) {
+        if (IsOpenAt(state.profile->lines[i], state.level)) continue;
+        closed.push_back(i);
+        choices.push_back(ReopeningLevels(state, i));
+        if (choices.back().empty()) return {};
+    }
+    std::vector<CodeShape> shapes;
+    std::vector<std::size_t> pick(closed.size(), 0);
+    while (!closed.empty() && shapes.size() < kMostShapes) {
+        std::vector<int> levels;
+        for (std::size_t c = 0; c < closed.size(); ++c)
+            if (choices[c][pick[c]] > 0) levels.push_back(choices[c][pick[c]]);
+        std::sort(levels.begin(), levels.end(), std::greater<>());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+        CodeShape shape;
+        for (int high : levels) shape.push_back({high, {}});
+        bool fits = true;
+        for (std::size_t c = 0; c < closed.size() && fits; ++c) {
+            const int gate = state.profile->lines[closed[c]].gateLevel;
+            // The lowest visited level that opens the line must be the one chosen for it.
+            auto opening = std::find_if(shape.rbegin(), shape.rend(), [&](const Phase& p) { return p.level >= gate; });
+            const int chosen = choices[c][pick[c]];
+            fits = opening == shape.rend() ? chosen == 0 : opening->level == chosen;
+            if (fits && chosen > 0) opening->moves.push_back({closed[c], state.lines[closed[c]].position});
+        }
+        if (fits && !levels.empty()) {
+            shape.push_back({state.level, LinesOpenAt(state, state.level)});
+            shapes.push_back(std::move(shape));
+        }
+        std::size_t c = 0;
+        while (c < closed.size() && ++pick[c] == choices[c].size()) pick[c++] = 0;
+        if (c == closed.size()) break;
+    }
+    return shapes;
+}
+
 // The first shape that reproduces the plan: at its own level; else from a
 // higher level with every line set there; else with only the lines closed
-// at the plan's level set there. Failing all, the first shape that replays
-// without a refused step, or the plain one.
+// at the plan's level set there, or at the levels where each was last open.
+// Failing all, the first shape that replays without a refused step, or the
+// plain one.
 CodeShape FindCodeShape(const PlannerState& state) {
     const PlannerState target = AsReplayed(state);
     const int level = state.level;
-    std::vector<CodeShape> shapes{{level, LinesOpenAt(state, level), level, {}}};
-    for (int high = level + 1; high <= kLastLevel; ++high) shapes.push_back({high, LinesOpenAt(state, high), level, {}});
+    std::vector<CodeShape> shapes{{{level, LinesOpenAt(state, level)}}};
+    for (int high = level + 1; high <= kLastLevel; ++high)
+        shapes.push_back({{high, LinesOpenAt(state, high)}, {level, {}}});
+    std::vector<CodeShape> reopenings;
     for (int high = level + 1; high <= kLastLevel; ++high) {
         Moves reopened = LinesOpenAt(state, high, level);
-        if (!reopened.empty()) shapes.push_back({high, std::move(reopened), level, LinesOpenAt(state, level)});
+        if (!reopened.empty()) reopenings.push_back({{high, std::move(reopened)}, {level, LinesOpenAt(state, level)}});
     }
+    shapes.insert(shapes.end(), reopenings.begin(), reopenings.end());
+    for (CodeShape& descending : DescendingShapes(state)) shapes.push_back(std::move(descending));
     // A closed line keeps the maximum it had when it was last open, often
     // with the points spent: there, drag every other line to its maximum.
-    const std::size_t plainShapes = shapes.size();
-    for (std::size_t k = 1; k < plainShapes; ++k)
-        if (!shapes[k].finalLines.empty()) shapes.push_back(SpendingAll(state, shapes[k]));
+    for (const CodeShape& reopening : reopenings) shapes.push_back(SpendingAll(state, reopening));
     // Or with just so much spent that the points left give each closed line its maximum.
-    for (std::size_t k = 1; k < plainShapes; ++k)
-        if (!shapes[k].finalLines.empty())
-            if (auto spent = SpendingFor(state, shapes[k])) shapes.push_back(std::move(*spent));
+    for (const CodeShape& reopening : reopenings)
+        if (auto spent = SpendingFor(state, reopening)) shapes.push_back(std::move(*spent));
     CodeSearch search(target);
     std::optional<CodeShape> fallback;
     for (CodeShape& shape : shapes) {
@@ -247,7 +314,6 @@ CodeShape FindCodeShape(const PlannerState& state) {
     }
     return fallback ? *fallback : shapes.front();
 }
-
 
 std::string WordRef(const PlanStep& step) {
     if (step.wordNumber == 0) return "The level";
@@ -418,16 +484,11 @@ bool StartsWithClassName(std::string_view text, std::span<const ClassProfile* co
 }
 
 std::vector<std::string> PlanCodeWords(const PlannerState& state) {
-    const CodeShape shape = FindCodeShape(state);
-    std::vector<std::string> words{std::string(state.profile->name), std::to_string(shape.firstLevel)};
-    const auto addLines = [&](const Moves& moves) {
-        for (const Move& move : moves)
+    std::vector<std::string> words{std::string(state.profile->name)};
+    for (const Phase& phase : FindCodeShape(state)) {
+        words.push_back(std::to_string(phase.level));
+        for (const Move& move : phase.moves)
             words.push_back(std::string(state.profile->lines[move.line].caption) + "=" + std::to_string(move.value));
-    };
-    addLines(shape.firstLines);
-    if (shape.finalLevel != shape.firstLevel) {
-        words.push_back(std::to_string(shape.finalLevel));
-        addLines(shape.finalLines);
     }
     return words;
 }

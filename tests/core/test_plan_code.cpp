@@ -199,6 +199,17 @@ TEST(PlanCode, ClosedLineKeepsTheSettingItHadWhileOpen) {
     EXPECT_EQ(reopened.lines[2].skill, 6);
 }
 
+TEST(PlanCode, ClosedLinesKeepTheRangesOfTheLevelsWhereEachWasLastOpen) {
+    // Blademaster Parry opens at 17 and Celtic Dual at 10: at level 8 both are
+    // closed, Parry with the range it had at 17 and Celtic Dual with that of 16.
+    const PlanFromCode built = ReadPlanCode("Blademaster 17 16 8");
+    ASSERT_TRUE(built.state) << built.error;
+    const std::string code = WritePlanCode(*built.state);
+    const PlanFromCode read = ReadPlanCode(code);
+    ASSERT_TRUE(read.state) << code << ": " << read.error;
+    EXPECT_TRUE(SameShownState(*read.state, *built.state)) << code;
+}
+
 TEST(PlanCode, TypedLevelTextIsNotPartOfTheCode) {
     PlannerState state = BuiltPlan(BardProfile, 12, {{0, 3}});
     ClearLevelSelection(state);

@@ -73,5 +73,38 @@ TEST(PlanCodeRoundTrip, RandomUserPlansOfEveryClassReadBackToTheSameState) {
     EXPECT_EQ(withinBudgetExact, withinBudget);
 }
 
+// Codes of random levels and steps, as a user might type them: every code
+// that reads gives a plan whose own code reads too, to the same plan when
+// within budget.
+TEST(PlanCodeRoundTrip, RandomTypedCodesWriteCodesThatReadBack) {
+    std::mt19937 rng(4711);
+    const auto classes = Catalogue();
+    int read = 0, same = 0, withinBudget = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const ClassProfile& profile = *classes[rng() % classes.size()].profile;
+        std::string code = std::string(profile.name) + " " + std::to_string(kFirstLevel + rng() % kLevelCount);
+        for (auto i = 0u, steps = static_cast<unsigned>(rng() % 10); i < steps; ++i) {
+            if (rng() % 5 == 0)
+                code += " " + std::to_string(kFirstLevel + rng() % kLevelCount);
+            else
+                code += " " + std::to_string(1 + rng() % profile.lines.size()) + "=" + std::to_string(1 + rng() % 30);
+        }
+        const PlanFromCode first = ReadPlanCode(code);
+        if (!first.state) continue;
+        ++read;
+        const std::string written = WritePlanCode(*first.state);
+        const PlanFromCode again = ReadPlanCode(written);
+        ASSERT_TRUE(again.state) << code << " wrote " << written << ": " << again.error;
+        const bool within = first.state->pointsLeft >= 0;
+        withinBudget += within;
+        const bool exact = SameShownState(*again.state, *first.state);
+        same += exact;
+        if (within) {
+            EXPECT_TRUE(exact) << code << " wrote " << written;
+        }
+    }
+    std::printf("typed codes: %d of %d read back exactly; %d within budget\n", same, read, withinBudget);
+}
+
 }  // namespace
 }  // namespace skillcalc
