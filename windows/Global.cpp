@@ -105,6 +105,8 @@ int Main(int argc, char** argv) {
     StartupMessages::Release();
     QApplication::setApplicationName("skillcalc");
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+    // Lets the desktop match the windows to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
     QApplication::setWindowIcon(AppIcon());
     // Planner windows are hidden, not closed, when the picker toggles them;
     // the program ends through Exit alone.
