@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named groups need, but only those
 # that are missing; through sudo when not run as root.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots package)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots package web npm)
 set -euo pipefail
 
 declare -A groups
@@ -23,6 +23,11 @@ groups[test]+=" desktop-file-utils appstream groff-base"
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 # Building the Debian package (dpkg-shlibdeps, file) and checking it installed.
 groups[package]="dpkg-dev file hicolor-icon-theme desktop-file-utils man-db"
+# The browser edition and its tests: the WebAssembly compiler (its tools need
+# Debian's acorn), the JSON headers, and a browser to drive.
+groups[web]="emscripten node-acorn nlohmann-json3-dev cmake python3 chromium"
+# npm, for the browser driver, where node came without it.
+groups[npm]="npm"
 
 [ $# -gt 0 ] || set -- build test
 packages=()

@@ -1,0 +1,51 @@
+// Starts Debian's Chromium headless for the page tests and the speed script.
+// The browser is the one on PATH (or CHROMIUM); the background-networking
+// flags keep it from reaching out of a machine with a closed network.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // not on PATH under this name
+    }
+  }
+  return null;
+}
+
+// A started browser with a fresh profile, and a close() that removes it.
+export async function launch({ width = 1000, height = 700 } = {}) {
+  const executablePath = chromiumPath();
+  if (!executablePath) throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+  const profile = mkdtempSync(join(tmpdir(), 'skillcalc-chromium-'));
+  const args = [
+    '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--disable-extensions',
+    `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
+  ];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath, headless: true, args, defaultViewport: { width, height }, timeout: 30000,
+    });
+  } catch (error) {
+    rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}

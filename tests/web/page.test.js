@@ -1,0 +1,420 @@
+// The page in a real browser: Debian's Chromium, headless, driven by
+// puppeteer-core. It clicks, types and drags through a plan of every class
+// and compares what the page shows with what `skillcalc-cli --script --json`
+// answers for the same steps; it checks the red texts, the explanation
+// dialog, showing, hiding and closing panels, Exit, the keyboard order,
+// accessible names and the narrow-screen scaling, and saves screenshots of
+// the picker and three panels.
+//
+// Exits with 77 (CTest's skip) after one line saying why, only where
+// Chromium cannot start.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { launch } from './browser.js';
+import { serve } from './server.js';
+import { loadCore, pageDir, requireEnv } from './support.js';
+
+const cli = requireEnv('SKILLCALC_CLI');
+const screenshots = process.env.SKILLCALC_SCREENSHOTS;
+const RED = 'rgb(255, 0, 0)';
+const BLACK = 'rgb(0, 0, 0)';
+
+let chromium;
+try {
+  chromium = await launch({ width: 1000, height: 560 });
+} catch (error) {
+  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
+  process.exit(77);
+}
+const server = await serve(pageDir());
+const catalogue = JSON.parse((await loadCore()).catalogue());
+const classOf = (name) => catalogue.classes.find((data) => data.name === name);
+const { browser } = chromium;
+let page;
+
+async function openPage(fragment = '') {
+  page = await browser.newPage();
+  page.on('pageerror', (error) => { throw error; });
+  await page.goto(`${server.url}${fragment}`);
+  await page.waitForSelector('body[data-ready]');
+  return page;
+}
+
+function nativeStates(commands) {
+  const run = spawnSync(cli, ['--script', '--json'], { input: `${commands.join('\n')}\n`, encoding: 'utf8' });
+  const lines = run.stdout.split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  assert.equal(lines.length, commands.length, run.stderr);
+  return lines;
+}
+
+// Everything the panel of `name` shows, read from the page.
+function shown(name) {
+  return page.$eval(`#frm${name}`, (panel) => {
+    const byName = (controlName) => panel.querySelector(`[data-name="${controlName}"]`);
+    const text = (element) => element.textContent;
+    const colour = (element) => getComputedStyle(element).color;
+    const rows = [...panel.querySelectorAll('input[type=range]')];
+    return {
+      visible: !panel.hidden,
+      field: byName('cmbLevel').value,
+      listIndex: panel.querySelector('select').selectedIndex,
+      pointsLeft: text(byName('lblPointsLeft')),
+      pointsLeftColour: colour(byName('lblPointsLeft')),
+      total: text(byName('lblTotalPoints')),
+      blockEnabled: !byName('fraStats').disabled,
+      sliders: Object.fromEntries(rows.map((slider) => [slider.dataset.name, {
+        minimum: Number(slider.min), maximum: Number(slider.max), position: Number(slider.value), enabled: !slider.disabled,
+      }])),
+      texts: [...panel.querySelectorAll('output, .box')].map((element) => [element.dataset.name, text(element), colour(element)]),
+    };
+  });
+}
+
+// What the panel should show for a state of the plan tool.
+function expected(data, state, typed) {
+  const sliders = {};
+  const texts = [
+    ['lblPointsLeft', state.pointsLeftText, state.pointsLeftRed ? RED : BLACK],
+    ['lblTotalPoints', state.totalText, BLACK],
+  ];
+  state.lines.forEach((line, i) => {
+    const spec = data.lines[i];
+    sliders[spec.sliderName] = { minimum: line.minimum, maximum: line.maximum, position: line.position, enabled: line.enabled };
+    texts.push([spec.skillLabelName, line.skillText, BLACK], [spec.usedLabelName, line.usedText, BLACK],
+      [spec.percentLabelName, line.percentText, line.percentRed ? RED : BLACK]);
+  });
+  state.lines.forEach((line, i) => texts.push([data.lines[i].boxName, line.abilityText, null]));
+  return {
+    visible: true,
+    field: state.selectedIndex >= 0 ? String(6 + state.selectedIndex) : typed,
+    listIndex: state.selectedIndex,
+    pointsLeft: state.pointsLeftText,
+    pointsLeftColour: state.pointsLeftRed ? RED : BLACK,
+    total: state.totalText,
+    blockEnabled: state.blockEnabled,
+    sliders,
+    texts,
+  };
+}
+
+function sameAsShown(actual, wanted, context) {
+  // Box colours are the class's own; every other text is red or black.
+  const withoutBoxColours = (view) => ({
+    ...view,
+    texts: view.texts.map(([name, text, colour]) => [name, text, colour === null ? null : colour])
+      .sort(([a], [b]) => a.localeCompare(b)),
+  });
+  const boxes = new Set(wanted.texts.filter(([, , colour]) => colour === null).map(([name]) => name));
+  const actualView = withoutBoxColours({
+    ...actual, texts: actual.texts.map(([name, text, colour]) => [name, text, boxes.has(name) ? null : colour]),
+  });
+  assert.deepEqual(actualView, withoutBoxColours(wanted), context);
+}
+
+async function thumbPoint(selector) {
+  return page.$eval(selector, (slider) => {
+    const bounds = slider.getBoundingClientRect();
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const fraction = max > min ? (Number(slider.value) - min) / (max - min) : 0;
+    const scale = bounds.width / slider.offsetWidth;
+    return {
+      x: bounds.left + (fraction * (slider.offsetWidth - 11) + 5.5) * scale,
+      y: bounds.top + bounds.height / 2,
+      right: bounds.right,
+    };
+  });
+}
+
+async function dragToEnd(selector) {
+  const thumb = await thumbPoint(selector);
+  await page.mouse.move(thumb.x, thumb.y);
+  await page.mouse.down();
+  await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 4 });
+  await page.mouse.move(thumb.right + 30, thumb.y, { steps: 4 });
+  await page.mouse.up();
+}
+
+async function save(name) {
+  if (!screenshots) return;
+  mkdirSync(screenshots, { recursive: true });
+  const stage = await page.$eval('#fit', (fit) => fit.getBoundingClientRect().toJSON());
+  await page.screenshot({
+    path: `${screenshots}/web-${name}.png`,
+    clip: { x: 0, y: 0, width: Math.ceil(stage.right + 8), height: Math.ceil(stage.bottom + 8) },
+  });
+}
+
+after(async () => {
+  await chromium.close();
+  await server.close();
+});
+
+describe('the picker', () => {
+  before(() => openPage());
+
+  test('shows the title, eleven class buttons, Exit and the date, with Exit focused', async () => {
+    const view = await page.evaluate(() => ({
+      title: document.getElementById('Label1').textContent,
+      date: document.getElementById('Label2').textContent,
+      buttons: [...document.querySelectorAll('#frmMain button')].map((b) => [b.textContent, b.disabled]),
+      focused: document.activeElement.id,
+      panels: document.querySelectorAll('.panel').length,
+      caption: document.title,
+    }));
+    assert.equal(view.title, 'Skills Calculator');
+    assert.equal(view.date, '10/1/01');
+    assert.equal(view.caption, 'Hibernia');
+    assert.equal(view.focused, 'cmdExit');
+    assert.equal(view.panels, 0);
+    assert.deepEqual(view.buttons.map(([text]) => text), ['Exit', 'Bard', 'Champion', 'Druid', 'Eldritch',
+      'Enchanter', 'Mentalist', 'Nightshade', 'Warden', 'Hero', 'Ranger', 'Blademaster']);
+    assert.ok(view.buttons.every(([, disabled]) => !disabled));
+    await save('picker');
+  });
+
+  test('Tab walks Exit, then the classes in the keyboard order of the windows', async () => {
+    const order = [];
+    for (let i = 0; i < 12; ++i) {
+      order.push(await page.evaluate(() => document.activeElement.id));
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual(order, ['cmdExit', 'cmdBard', 'cmdChampion', 'cmdDruid', 'cmdEldritch', 'cmdEnchanter',
+      'cmdMentalist', 'cmdNightshade', 'cmdWarden', 'cmdHero', 'cmdRanger', 'cmdBlademaster']);
+  });
+
+  test('the buttons stand top to bottom in picker order, as in the windows', async () => {
+    const tops = await page.$$eval('#frmMain [data-class]', (buttons) =>
+      buttons.map((b) => [b.dataset.class, b.offsetTop]).sort((a, b) => a[1] - b[1]).map(([name]) => name));
+    assert.deepEqual(tops, ['Bard', 'Blademaster', 'Champion', 'Druid', 'Eldritch', 'Enchanter', 'Hero',
+      'Mentalist', 'Nightshade', 'Ranger', 'Warden']);
+  });
+});
+
+describe('a plan of every class, step by step, shows what the plan tool answers', () => {
+  for (const cls of catalogue.classes) {
+    test(cls.name, async () => {
+      await openPage();
+      const id = `#frm${cls.name}`;
+      const slider = (i) => `${id} [data-name="${cls.lines[i].sliderName}"]`;
+      const commands = [`open ${cls.name}`];
+      const views = [];
+      let typed = '';
+      const step = async (command, action) => {
+        await action();
+        commands.push(command);
+        views.push([command, typed, await shown(cls.name)]);
+      };
+      const position = async (i) => (await shown(cls.name)).sliders[cls.lines[i].sliderName];
+
+      await page.click(`#cmd${cls.name}`);
+      views.push(['open', typed, await shown(cls.name)]);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'cmbLevel');
+
+      await step('level 50', () => page.select(`${id} select`, '50'));
+      const first = await position(0);
+      await step(`set 1 ${first.maximum}`, () => dragToEnd(slider(0)));
+      // A click beside the thumb moves it by one, towards the click.
+      const second = await position(1);
+      await step(`set 2 ${Math.min(second.position + 1, second.maximum)}`, async () => {
+        const thumb = await thumbPoint(slider(1));
+        await page.mouse.click(thumb.right - 2, thumb.y);
+      });
+      const third = await position(2);
+      await step(`set 3 ${Math.min(third.position + 1, third.maximum)}`, async () => {
+        await page.focus(slider(2));
+        await page.keyboard.press('ArrowRight');
+      });
+      await step('step -1', () => page.click(`${id} [data-name="cmdLevelDown"]`));
+      typed = '4x';
+      await step('type 4x', async () => {
+        await page.click(`${id} [data-name="cmbLevel"]`, { clickCount: 3 });
+        await page.keyboard.type('4x');
+      });
+      // Typed text selects nothing; + then chooses the first entry.
+      typed = '';
+      await step('step +1', () => page.click(`${id} [data-name="cmdLevelUp"]`));
+      await step('level 7', async () => {
+        await page.focus(`${id} [data-name="cmbLevel"]`);
+        await page.keyboard.press('ArrowDown');
+      });
+      await step('level 30', () => page.select(`${id} select`, '30'));
+      const last = cls.lines.length - 1;
+      const end = await position(last);
+      await step(`set ${last + 1} ${end.enabled ? end.maximum : end.position}`, async () => {
+        await page.focus(slider(last));
+        await page.keyboard.press('End');
+      });
+
+      const states = nativeStates(commands);
+      views.forEach(([command, typedText, view], i) => {
+        sameAsShown(view, expected(cls, states[i], typedText), `${cls.name} after '${command}'`);
+      });
+      await page.close();
+    });
+  }
+});
+
+describe('the panels', () => {
+  before(() => openPage());
+
+  // Each plan is made with the keyboard; every key press that moves a
+  // slider is one command for the plan tool.
+  const redPlans = [
+    ['Bard', 'over budget at level 50: points left -10 in red', '50', [[0, ['End']], [2, ['End']]], ['lblPointsLeft'],
+      null, '-10'],
+    ['Druid', 'a line of 19 at level 6: 944 percent and points left -169 in red', '20', [[0, ['End', 'ArrowLeft']]],
+      ['lblPointsLeft', 0], '6', '-169'],
+  ];
+  for (const [name, what, level, moves, red, lastLevel, pointsLeft] of redPlans) {
+    test(`red texts: ${name}, ${what}`, async () => {
+      const cls = classOf(name);
+      await page.click(`#cmd${name}`);
+      await page.select(`#frm${name} select`, level);
+      const commands = [`open ${name}`, `level ${level}`];
+      for (const [line, keys] of moves) {
+        const slider = `#frm${name} [data-name="${cls.lines[line].sliderName}"]`;
+        await page.focus(slider);
+        for (const key of keys) {
+          await page.keyboard.press(key);
+          commands.push(`set ${line + 1} ${await page.$eval(slider, (input) => input.value)}`);
+        }
+      }
+      if (lastLevel) {
+        await page.select(`#frm${name} select`, lastLevel);
+        commands.push(`level ${lastLevel}`);
+      }
+      const state = nativeStates(commands).at(-1);
+      const view = await shown(name);
+      sameAsShown(view, expected(cls, state, ''), name);
+      assert.equal(view.pointsLeft, pointsLeft);
+      const redNames = red.map((item) => (typeof item === 'number' ? cls.lines[item].percentLabelName : item));
+      assert.deepEqual(view.texts.filter(([, , colour]) => colour === RED).map(([control]) => control).sort(),
+        redNames.sort());
+      await save(name.toLowerCase());
+      await page.click(`#cmd${name}`);
+    });
+  }
+
+  test('a box with an explanation opens a modal dialog with its title and text; OK closes it', async () => {
+    await page.click('#cmdBard');
+    await page.click(`#frmBard [data-name="${classOf('Bard').lines[0].boxName}"]`);
+    await page.waitForSelector('dialog[open]');
+    const [explanation] = nativeStates(['open Bard', 'explain 1']).slice(1);
+    const dialog = await page.$eval('dialog', (d) => ({
+      title: d.querySelector('h2').textContent,
+      text: d.querySelector('p').textContent,
+      modal: d.matches(':modal'),
+    }));
+    assert.deepEqual(dialog, { title: 'Bard - Regrowth', text: explanation.text.replaceAll('\r\n', '\n'), modal: true });
+    assert.equal(explanation.title, 'Bard - Regrowth');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('dialog', (d) => d.open), false);
+  });
+
+  test('a box without an explanation opens nothing', async () => {
+    const found = catalogue.classes.flatMap((c) => c.lines.map((line) => [c.name, line]))
+      .find(([, line]) => !line.hasExplanation);
+    assert.ok(found, 'some line has no explanation');
+    const [name, { boxName: box }] = found;
+    await page.click(`#cmd${name}`);
+    await page.click(`#frm${name} [data-name="${box}"]`);
+    assert.equal(await page.$eval('dialog', (d) => d.open), false);
+  });
+
+  test('a class button hides its own panel, another class takes its place, and a hidden plan is kept', async () => {
+    await page.click('#cmdBard');
+    await page.select('#frmBard select', '50');
+    const before = await shown('Bard');
+    await page.click('#cmdBard');
+    assert.equal((await shown('Bard')).visible, false);
+    await page.click('#cmdBard');
+    assert.deepEqual(await shown('Bard'), before);
+    await page.click('#cmdHero');
+    assert.equal((await shown('Bard')).visible, false);
+    assert.equal(await page.$$eval('.panel:not([hidden])', (list) => list.length), 1);
+    const place = await page.evaluate(() => {
+      const picker = document.getElementById('frmMain').getBoundingClientRect();
+      const panel = document.getElementById('frmHero').getBoundingClientRect();
+      return [Math.round(panel.left - picker.right), Math.round(panel.top - picker.top)];
+    });
+    assert.deepEqual(place, [0, 0], 'against the picker, tops aligned');
+  });
+
+  test("a panel's close button discards its plan; its class starts again at level 6", async () => {
+    await page.click('#cmdBard');
+    await page.click('#frmBard .close');
+    assert.equal(await page.$('#frmBard'), null);
+    await page.click('#cmdBard');
+    const view = await shown('Bard');
+    assert.equal(view.field, '6');
+    assert.equal(view.total, '23');
+  });
+
+  test('Exit discards every plan and leaves the picker alone', async () => {
+    await page.click('#cmdExit');
+    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    await page.click('#cmdBard');
+    assert.equal((await shown('Bard')).field, '6');
+    await page.click('#cmdBard');
+    await page.focus('#cmdExit');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    await page.close();
+  });
+});
+
+describe('keyboard and screen readers', () => {
+  before(() => openPage());
+
+  const orders = [
+    ['Bard', ['cmbLevel', 'cmdLevelDown', 'cmdLevelUp', 'sldRegrowth', 'sldNurture', 'sldMusic', 'sldBlades', 'sldBlunts']],
+    ['Druid', ['cmbLevel', 'Text1', 'cmdLevelUp', 'cmdLevelDown']],
+  ];
+  for (const [name, start] of orders) {
+    test(`${name}: Tab follows the window's keyboard order from the level field`, async () => {
+      await page.click(`#cmd${name}`);
+      const order = [];
+      for (let i = 0; i < start.length; ++i) {
+        order.push(await page.evaluate(() => document.activeElement.dataset.name));
+        await page.keyboard.press('Tab');
+      }
+      assert.deepEqual(order, start);
+    });
+  }
+
+  test('controls carry the names the windows give them', async () => {
+    await page.click('#cmdBard');
+    const named = async (query) => (await page.$$(`aria/${query}`)).length > 0;
+    for (const query of ['Regrowth[role="slider"]', 'Level:[role="combobox"]', '-[role="button"]', '+[role="button"]',
+      'Points Left:[role="status"]', 'Bard[role="button"]', 'Exit[role="button"]']) {
+      assert.ok(await named(query), query);
+    }
+    await page.close();
+  });
+});
+
+describe('narrow screens', () => {
+  test('the panel scales down as a whole and keeps its layout', async () => {
+    await openPage();
+    await page.click('#cmdNightshade');
+    await save('nightshade');
+    const wide = await page.$eval('#frmNightshade', (p) => [p.getBoundingClientRect().width, p.offsetWidth, p.offsetHeight]);
+    await page.setViewport({ width: 360, height: 640 });
+    await page.waitForFunction(() => document.documentElement.style.getPropertyValue('--scale') < 1);
+    const narrow = await page.evaluate(() => {
+      const panel = document.getElementById('frmNightshade').getBoundingClientRect();
+      const offset = document.getElementById('frmNightshade');
+      return { width: panel.width, height: panel.height, right: panel.right, layoutWidth: offset.offsetWidth,
+        layoutHeight: offset.offsetHeight, viewport: document.documentElement.clientWidth };
+    });
+    assert.equal(wide[0], wide[1], 'full size on a wide screen');
+    assert.ok(narrow.right <= narrow.viewport, 'the panel fits the screen');
+    assert.deepEqual([narrow.layoutWidth, narrow.layoutHeight], [wide[1], wide[2]], 'the layout itself is unchanged');
+    assert.ok(Math.abs(narrow.width / narrow.height - wide[1] / wide[2]) < 0.01, 'scaled, not reflowed');
+    await page.close();
+  });
+});

@@ -1,0 +1,20 @@
+// The JavaScript names of the browser edition's planner and catalogue.
+
+#include "WebPlanner.h"
+
+#include <emscripten/bind.h>
+
+EMSCRIPTEN_BINDINGS(skillcalc) {
+    using skillcalc::web::WebPlanner;
+    emscripten::function("catalogue", &skillcalc::web::CatalogueJson);
+    emscripten::class_<WebPlanner>("Planner")
+        .constructor<>()
+        .function("open", &WebPlanner::open)
+        .function("isOpen", &WebPlanner::isOpen)
+        .function("chooseLevel", &WebPlanner::chooseLevel)
+        .function("stepLevel", &WebPlanner::stepLevel)
+        .function("typeLevelText", &WebPlanner::typeLevelText)
+        .function("moveSlider", &WebPlanner::moveSlider)
+        .function("state", &WebPlanner::state)
+        .function("explanation", &WebPlanner::explanation);
+}

@@ -1,0 +1,177 @@
+#include "WebPlanner.h"
+
+#include "StateJson.h"
+
+#include <cstdio>
+
+namespace skillcalc::web {
+
+namespace {
+
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// &H00BBGGRR& as a CSS colour "#rrggbb".
+std::string CssColour(Colour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(colour & 0xFF),
+                  static_cast<unsigned>((colour >> 8) & 0xFF), static_cast<unsigned>((colour >> 16) & 0xFF));
+    return text;
+}
+
+Json RectJson(const TwipRect& rect) {
+    return {{"left", rect.left}, {"top", rect.top}, {"width", rect.width}, {"height", rect.height}};
+}
+
+const char* AlignName(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return "left";
+    case TextAlign::Centre: return "center";
+    case TextAlign::Right: break;
+    }
+    return "right";
+}
+
+const char* FocusName(FocusControl control) {
+    switch (control) {
+    case FocusControl::LevelList: return "levelList";
+    case FocusControl::PointsPerLevelText: return "pointsPerLevelText";
+    case FocusControl::LevelUp: return "levelUp";
+    case FocusControl::LevelDown: return "levelDown";
+    case FocusControl::Slider: break;
+    }
+    return "slider";
+}
+
+// The keyboard order of the window: the class's own, else the level list,
+// -, + and the sliders top to bottom.
+Json FocusOrderJson(const PlannerWindowLayout& layout, std::size_t lineCount) {
+    Json order = Json::array();
+    if (layout.focusOrder.empty()) {
+        order.push_back({{"control", "levelList"}});
+        order.push_back({{"control", "levelDown"}});
+        order.push_back({{"control", "levelUp"}});
+        for (std::size_t i = 0; i < lineCount; ++i) order.push_back({{"control", "slider"}, {"line", i}});
+        return order;
+    }
+    for (const FocusStop& stop : layout.focusOrder) {
+        Json item{{"control", FocusName(stop.control)}};
+        if (stop.control == FocusControl::Slider) item["line"] = stop.line;
+        order.push_back(std::move(item));
+    }
+    return order;
+}
+
+Json LevelRowsJson(const LevelRowsLayout& rows) {
+    return {
+        {"levelLabel", RectJson(rows.levelLabel)},
+        {"levelList", RectJson(rows.levelList)},
+        {"levelDown", RectJson(rows.levelDown)},
+        {"levelUp", RectJson(rows.levelUp)},
+        {"pointsPerLevelLabel", RectJson(rows.pointsPerLevelLabel)},
+        {"pointsPerLevelText", RectJson(rows.pointsPerLevelText)},
+        {"pointsLeftLabel", RectJson(rows.pointsLeftLabel)},
+        {"pointsLeft", RectJson(rows.pointsLeft)},
+        {"slash", RectJson(rows.slash)},
+        {"totalPoints", RectJson(rows.totalPoints)},
+    };
+}
+
+Json ClassJson(const ClassEntry& entry) {
+    const ClassProfile& profile = *entry.profile;
+    const PlannerWindowLayout& layout = *entry.layout;
+    Json lines = Json::array();
+    for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+        const SpecLine& spec = profile.lines[i];
+        const LineLayout& place = layout.lines[i];
+        lines.push_back({
+            {"caption", std::string(spec.caption)},
+            {"captionColour", CssColour(spec.captionColour)},
+            {"boxColour", CssColour(spec.boxColour)},
+            {"sliderName", std::string(spec.sliderName)},
+            {"skillLabelName", std::string(spec.skillLabelName)},
+            {"usedLabelName", std::string(spec.usedLabelName)},
+            {"percentLabelName", std::string(spec.percentLabelName)},
+            {"boxName", std::string(spec.boxName)},
+            {"hasExplanation", spec.explanation.has_value()},
+            {"captionRect", RectJson(place.caption)},
+            {"captionAlign", AlignName(place.captionAlign)},
+            {"rowTop", place.rowTop},
+            {"box", RectJson(place.box)},
+        });
+    }
+    return {
+        {"name", std::string(profile.name)},
+        {"windowCaption", std::string(profile.windowCaption)},
+        {"titleText", std::string(profile.titleText)},
+        {"pointsPerLevelText", std::string(profile.pointsPerLevelText)},
+        {"pointsPerLevelLabel", std::string(profile.pointsPerLevelLabel)},
+        {"layout",
+         {
+             {"clientWidth", layout.clientWidth},
+             {"clientHeight", layout.clientHeight},
+             {"background", layout.background == WindowBackground::ScrollBar ? "scrollBar" : "default"},
+             {"title", RectJson(layout.title)},
+             {"titlePointSize", layout.titlePointSize},
+             {"levelRows", LevelRowsJson(layout.levelRows)},
+             {"skillsHeader", RectJson(layout.skillsHeader)},
+             {"explanationHeader", RectJson(layout.explanationHeader)},
+             {"block", RectJson(layout.block)},
+             {"specHeader", RectJson(layout.specHeader)},
+             {"usedHeader", RectJson(layout.usedHeader)},
+             {"percentHeader", RectJson(layout.percentHeader)},
+             {"rowHeight", kRowHeight},
+             {"slider", {{"left", layout.sliderLeft}, {"width", layout.sliderWidth}}},
+             {"skill", {{"left", layout.skillLeft}, {"width", layout.skillWidth}}},
+             {"used", {{"left", layout.usedLeft}, {"width", layout.usedWidth}}},
+             {"percent", {{"left", layout.percentLeft}, {"width", layout.percentWidth}}},
+             {"focusOrder", FocusOrderJson(layout, profile.lines.size())},
+         }},
+        {"lines", std::move(lines)},
+    };
+}
+
+}  // namespace
+
+std::string CatalogueJson() {
+    Json classes = Json::array();
+    for (const ClassEntry& entry : Catalogue()) classes.push_back(ClassJson(entry));
+    Json levels = Json::array();
+    for (int i = 0; i < kLevelCount; ++i) levels.push_back(LevelEntryText(i));
+    return Dump({
+        {"classes", std::move(classes)},
+        {"levelEntries", std::move(levels)},
+        {"colours", {{"warning", CssColour(kWarningRed)}, {"normal", CssColour(kBlack)}, {"title", CssColour(kBlue)}}},
+    });
+}
+
+bool WebPlanner::open(const std::string& className) {
+    const ClassEntry* entry = FindClass(className);
+    if (!entry) return false;
+    m_state = LoadPlanner(*entry->profile);
+    return true;
+}
+
+void WebPlanner::chooseLevel(int index) {
+    if (m_state && index >= 0 && index < kLevelCount) ChangeLevel(*m_state, index);
+}
+
+void WebPlanner::stepLevel(int direction) {
+    if (m_state && (direction == -1 || direction == 1)) StepLevel(*m_state, direction);
+}
+
+void WebPlanner::typeLevelText() {
+    if (m_state) ClearLevelSelection(*m_state);
+}
+
+bool WebPlanner::moveSlider(int line, int value) {
+    return m_state && line >= 0 && MoveSlider(*m_state, static_cast<std::size_t>(line), value);
+}
+
+std::string WebPlanner::state() const { return m_state ? Dump(StateJson(*m_state)) : "null"; }
+
+std::string WebPlanner::explanation(int line) const {
+    if (!m_state || line < 0) return Dump(ExplanationJson(std::nullopt));
+    return Dump(ExplanationJson(ShowExplanation(*m_state, static_cast<std::size_t>(line))));
+}
+
+}  // namespace skillcalc::web

@@ -1,0 +1,44 @@
+#pragma once
+// The browser edition's window onto the core: a planner that the page drives
+// with the same operations the windows use, answering with the plan tool's
+// JSON state object, and the catalogue with every class's window values.
+// The page parses the JSON texts and draws them; it computes nothing.
+
+#include "Catalogue.h"
+#include "Planner.h"
+
+#include <optional>
+#include <string>
+
+namespace skillcalc::web {
+
+// Every class in picker order, each with its profile's texts and colours and
+// its window layout in twips, plus the level list and the warning colours.
+std::string CatalogueJson();
+
+class WebPlanner {
+public:
+    // Starts a fresh plan of the named class (LoadPlanner); false, keeping
+    // the current plan, when no class has that name.
+    bool open(const std::string& className);
+    bool isOpen() const { return m_state.has_value(); }
+
+    // The user picked level-list entry `index`; other indices change nothing.
+    void chooseLevel(int index);
+    // - (direction -1) and + (direction +1).
+    void stepLevel(int direction);
+    // Text was typed into the level field.
+    void typeLevelText();
+    // The user let go of line `line`'s slider at `value`; false when refused.
+    bool moveSlider(int line, int value);
+
+    // The state object, or "null" while no class is open.
+    std::string state() const;
+    // The explanation object of line `line`'s ability box (title and text null when it has none).
+    std::string explanation(int line) const;
+
+private:
+    std::optional<PlannerState> m_state;
+};
+
+}  // namespace skillcalc::web

@@ -1,0 +1,327 @@
+// One planner panel: the controls of a class's window, built from its window
+// values, over one planner of the WebAssembly core. Each user action becomes
+// one planner operation; the panel then draws every text, colour, slider
+// setting and enabled flag from the planner's state. It computes nothing.
+
+import { element, place, px, setText, textBox } from './look.js';
+
+const THUMB_WIDTH = 11;  // matches the style sheet's slider thumb
+
+export class PlannerPanel {
+  // `core` is the loaded module, `data` the class's catalogue entry, `shared`
+  // the catalogue's level entries and colours; `events` receives onChange(),
+  // onExplain(title, text) and onClose().
+  constructor(core, data, shared, events) {
+    this.data = data;
+    this.shared = shared;
+    this.events = events;
+    this.planner = new core.Planner();
+    this.planner.open(data.name);
+    this.rows = [];
+    this.listIndex = 0;  // the list entry last chosen, where the arrow keys step from
+    this.build();
+    this.redraw();
+  }
+
+  get name() { return this.data.name; }
+  get visible() { return !this.window.hidden; }
+  state() { return JSON.parse(this.planner.state()); }
+
+  // --- building -----------------------------------------------------------
+
+  id(controlName) { return `frm${this.data.name}-${controlName}`; }
+
+  build() {
+    const { data } = this;
+    const layout = data.layout;
+    this.window = element('section', 'window panel');
+    this.window.id = `frm${data.name}`;
+    this.window.hidden = true;
+    this.window.setAttribute('aria-labelledby', this.id('caption'));
+
+    const caption = element('div', 'caption', this.window);
+    const heading = element('h2', 'text', caption);
+    heading.id = this.id('caption');
+    heading.textContent = data.windowCaption;
+
+    const client = element('div', 'client', this.window);
+    if (layout.background === 'default') client.classList.add('default-background');
+    Object.assign(client.style, { width: `${px(layout.clientWidth)}px`, height: `${px(layout.clientHeight)}px` });
+    this.client = client;
+
+    const title = textBox('div', 'label serif title', client, layout.title, data.titleText);
+    title.style.fontSize = `${layout.titlePointSize}pt`;
+
+    // Focusable controls go into the page in the window's keyboard order:
+    // the stops before the first slider ahead of the line block, the sliders
+    // inside it in their own order, any later stop after it.
+    const rows = layout.levelRows;
+    const stops = layout.focusOrder;
+    const firstSlider = stops.findIndex((stop) => stop.control === 'slider');
+    const before = firstSlider < 0 ? stops : stops.slice(0, firstSlider);
+    const after = firstSlider < 0 ? [] : stops.slice(firstSlider).filter((stop) => stop.control !== 'slider');
+    const built = {
+      levelList: () => this.buildLevelList(rows),
+      levelDown: () => this.buildStep('cmdLevelDown', '-', rows.levelDown, -1),
+      levelUp: () => this.buildStep('cmdLevelUp', '+', rows.levelUp, +1),
+      pointsPerLevelText: () => this.buildPointsPerLevel(rows, true),
+    };
+    for (const stop of before) built[stop.control]?.();
+    this.buildBlock(stops.filter((stop) => stop.control === 'slider').map((stop) => stop.line));
+    for (const stop of after) built[stop.control]?.();
+    // Controls not in the keyboard order.
+    if (!this.levelField) this.buildLevelList(rows);
+    if (!this.down) this.buildStep('cmdLevelDown', '-', rows.levelDown, -1);
+    if (!this.up) this.buildStep('cmdLevelUp', '+', rows.levelUp, +1);
+    if (!this.pointsPerLevel) this.buildPointsPerLevel(rows, false);
+
+    this.buildLabels(rows);
+    this.buildBoxes();
+
+    // Last in the keyboard order, though it stands in the caption bar.
+    const close = element('button', 'close', this.window);
+    close.type = 'button';
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-label', 'Close');
+    close.title = 'Close';
+    close.addEventListener('click', () => this.events.onClose());
+  }
+
+  buildLevelList(rows) {
+    const wrap = place(element('div', 'level', this.client), rows.levelList);
+    const field = element('input', '', wrap);
+    field.type = 'text';
+    field.id = this.id('cmbLevel');
+    field.dataset.name = 'cmbLevel';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.setAttribute('role', 'combobox');
+    field.setAttribute('aria-expanded', 'false');
+    field.setAttribute('aria-controls', this.id('cmbLevel-list'));
+    const list = element('select', '', wrap);
+    list.id = this.id('cmbLevel-list');
+    list.tabIndex = -1;
+    list.setAttribute('aria-label', 'Level list');
+    for (const entry of this.shared.levelEntries) list.add(new Option(entry, entry));
+    wrap.prepend(list);
+
+    list.addEventListener('change', () => this.chooseLevel(list.selectedIndex));
+    // Typing never chooses a level: it only leaves no entry selected.
+    field.addEventListener('input', () => this.act(() => this.planner.typeLevelText()));
+    field.addEventListener('keydown', (event) => {
+      const steps = { ArrowUp: -1, PageUp: -1, ArrowDown: +1, PageDown: +1 };
+      if ((event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) || event.key === 'F4') {
+        event.preventDefault();
+        list.showPicker?.();
+      } else if (event.key in steps && !event.altKey) {
+        event.preventDefault();
+        const index = this.listIndex + steps[event.key];
+        if (index >= 0 && index < this.shared.levelEntries.length) this.chooseLevel(index);
+      }
+    });
+    this.levelField = field;
+    this.levelList = list;
+  }
+
+  buildStep(name, text, rect, direction) {
+    const button = textBox('button', 'step', this.client, rect, text);
+    button.type = 'button';
+    button.id = this.id(name);
+    button.dataset.name = name;
+    button.addEventListener('click', () => this.act(() => this.planner.stepLevel(direction)));
+    if (direction < 0) this.down = button; else this.up = button;
+  }
+
+  buildPointsPerLevel(rows, focusable) {
+    const text = place(element('input', 'ppl', this.client), rows.pointsPerLevelText);
+    text.type = 'text';
+    text.readOnly = true;
+    text.value = this.data.pointsPerLevelText;
+    text.id = this.id('Text1');
+    text.dataset.name = 'Text1';
+    if (!focusable) text.tabIndex = -1;
+    this.pointsPerLevel = text;
+  }
+
+  buildLabels(rows) {
+    const client = this.client;
+    const layout = this.data.layout;
+    const level = textBox('label', 'label align-right', client, rows.levelLabel, 'Level:');
+    level.htmlFor = this.id('cmbLevel');
+    const ppl = textBox('label', 'label align-right', client, rows.pointsPerLevelLabel, this.data.pointsPerLevelLabel);
+    ppl.htmlFor = this.id('Text1');
+    const left = textBox('label', 'label align-right', client, rows.pointsLeftLabel, 'Points Left:');
+    left.id = this.id('label2_1');
+    left.htmlFor = this.id('lblPointsLeft');
+    this.pointsLeft = this.valueBox(client, 'lblPointsLeft', rows.pointsLeft);
+    this.pointsLeft.setAttribute('aria-labelledby', left.id);
+    textBox('div', 'label align-left', client, rows.slash, '/');
+    this.total = this.valueBox(client, 'lblTotalPoints', rows.totalPoints);
+    this.total.setAttribute('aria-label', 'Total points');
+    textBox('div', 'label align-center', client, layout.skillsHeader, 'Skills Available');
+    textBox('div', 'label align-left italic', client, layout.explanationHeader, '(Click for an explanation)');
+  }
+
+  valueBox(parent, name, rect, bold = false) {
+    const box = textBox('output', bold ? 'bold' : '', parent, rect, '');
+    box.id = this.id(name);
+    box.dataset.name = name;
+    return box;
+  }
+
+  buildBlock(sliderOrder) {
+    const layout = this.data.layout;
+    const block = place(element('fieldset', 'block', this.client), layout.block);
+    block.id = this.id('fraStats');
+    block.dataset.name = 'fraStats';
+    this.block = block;
+    const spec = textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level');
+    spec.id = this.id('specHeader');
+    const used = textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used');
+    used.id = this.id('usedHeader');
+    const percent = textBox('div', 'label align-center', block, layout.percentHeader, '%');
+    percent.id = this.id('percentHeader');
+
+    const order = sliderOrder.length ? sliderOrder : this.data.lines.map((_, i) => i);
+    this.rows = this.data.lines.map(() => ({}));
+    for (const i of order) this.rows[i].slider = this.buildSlider(block, i);
+    this.data.lines.forEach((line, i) => {
+      if (!this.rows[i].slider) this.rows[i].slider = this.buildSlider(block, i);
+      const row = this.rows[i];
+      const caption = textBox('label', `cap align-${line.captionAlign}`, block, line.captionRect, line.caption);
+      // Taller caption labels hold two-line captions; one-row labels keep one line.
+      if (line.captionRect.height > layout.rowHeight) caption.classList.add('wrap');
+      caption.style.color = line.captionColour;
+      caption.id = this.id(`caption${i}`);
+      caption.htmlFor = row.slider.id;
+      const top = line.rowTop;
+      const h = layout.rowHeight;
+      row.skill = this.valueBox(block, line.skillLabelName, { left: layout.skill.left, top, width: layout.skill.width, height: h }, true);
+      row.used = this.valueBox(block, line.usedLabelName, { left: layout.used.left, top, width: layout.used.width, height: h });
+      row.percent = this.valueBox(block, line.percentLabelName, { left: layout.percent.left, top, width: layout.percent.width, height: h });
+      row.skill.setAttribute('aria-labelledby', `${caption.id} ${spec.id}`);
+      row.used.setAttribute('aria-labelledby', `${caption.id} ${used.id}`);
+      row.percent.setAttribute('aria-labelledby', `${caption.id} ${percent.id}`);
+    });
+  }
+
+  buildSlider(block, i) {
+    const line = this.data.lines[i];
+    const layout = this.data.layout;
+    const slider = place(element('input', '', block),
+      { left: layout.slider.left, top: line.rowTop, width: layout.slider.width, height: layout.rowHeight });
+    slider.type = 'range';
+    slider.min = '1';
+    slider.max = '2';
+    slider.step = '1';
+    slider.value = '1';
+    slider.id = this.id(line.sliderName);
+    slider.dataset.name = line.sliderName;
+    // One recalculation when the value is let go: a drag counts on release.
+    slider.addEventListener('change', () => this.moveSlider(i, Number(slider.value)));
+    slider.addEventListener('pointerdown', (event) => this.clickBeside(event, slider, i));
+    slider.addEventListener('keydown', (event) => {
+      // The large step is one spec level, as the small step.
+      const step = { PageUp: +1, PageDown: -1 }[event.key];
+      if (!step) return;
+      event.preventDefault();
+      this.stepSlider(slider, i, step);
+    });
+    return slider;
+  }
+
+  // A click beside the thumb moves it one step towards the click, not to it.
+  clickBeside(event, slider, i) {
+    if (event.button !== 0 || slider.disabled) return;
+    const bounds = slider.getBoundingClientRect();
+    const x = ((event.clientX - bounds.left) / bounds.width) * slider.offsetWidth;
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const fraction = max > min ? (Number(slider.value) - min) / (max - min) : 0;
+    const thumbLeft = fraction * (slider.offsetWidth - THUMB_WIDTH);
+    if (x >= thumbLeft && x < thumbLeft + THUMB_WIDTH) return;  // a grab of the thumb: let it drag
+    event.preventDefault();
+    slider.focus();
+    this.stepSlider(slider, i, x < thumbLeft ? -1 : +1);
+  }
+
+  stepSlider(slider, i, step) {
+    const value = Number(slider.value) + step;
+    if (value >= Number(slider.min) && value <= Number(slider.max)) this.moveSlider(i, value);
+  }
+
+  buildBoxes() {
+    this.data.lines.forEach((line, i) => {
+      const box = textBox(line.hasExplanation ? 'button' : 'div', 'box', this.client, line.box, '');
+      box.id = this.id(line.boxName);
+      box.dataset.name = line.boxName;
+      box.style.color = line.boxColour;
+      if (line.hasExplanation) {
+        box.type = 'button';
+        box.addEventListener('click', () => this.explain(i));
+      }
+      this.rows[i].box = box;
+    });
+  }
+
+  // --- operations ---------------------------------------------------------
+
+  act(operation) {
+    operation();
+    this.redraw();
+    this.events.onChange();
+  }
+
+  chooseLevel(index) { this.act(() => this.planner.chooseLevel(index)); }
+
+  moveSlider(i, value) { this.act(() => this.planner.moveSlider(i, value)); }
+
+  explain(i) {
+    const { title, text } = JSON.parse(this.planner.explanation(i));
+    if (title !== null) this.events.onExplain(title, text);
+  }
+
+  // --- drawing ------------------------------------------------------------
+
+  redraw() {
+    const state = this.state();
+    const { warning, normal } = this.shared.colours;
+    if (state.selectedIndex >= 0) {
+      this.levelList.selectedIndex = state.selectedIndex;
+      this.levelField.value = this.shared.levelEntries[state.selectedIndex];
+      this.listIndex = state.selectedIndex;
+    } else {
+      // Typed text stays; with no entry selected any pick is a choice.
+      this.levelList.selectedIndex = -1;
+    }
+    setText(this.pointsLeft, state.pointsLeftText);
+    this.pointsLeft.style.color = state.pointsLeftRed ? warning : normal;
+    setText(this.total, state.totalText);
+    this.block.disabled = !state.blockEnabled;
+    state.lines.forEach((line, i) => {
+      const row = this.rows[i];
+      row.slider.min = String(line.minimum);
+      row.slider.max = String(line.maximum);
+      row.slider.value = String(line.position);
+      row.slider.disabled = !line.enabled;
+      const span = line.maximum - line.minimum;
+      row.slider.style.setProperty('--f', String(span > 0 ? (line.position - line.minimum) / span : 0));
+      setText(row.skill, line.skillText);
+      setText(row.used, line.usedText);
+      setText(row.percent, line.percentText);
+      row.percent.style.color = line.percentRed ? warning : normal;
+      setText(row.box, line.abilityText);
+      // An empty box still has a name to read.
+      if (line.abilityText) row.box.removeAttribute('aria-label');
+      else row.box.setAttribute('aria-label', `${this.data.lines[i].caption} abilities`);
+    });
+  }
+
+  show() { this.window.hidden = false; }
+  hide() { this.window.hidden = true; }
+
+  dispose() {
+    this.window.remove();
+    this.planner.delete();
+  }
+}
