@@ -7,6 +7,7 @@
 EMSCRIPTEN_BINDINGS(skillcalc) {
     using skillcalc::web::WebPlanner;
     emscripten::function("catalogue", &skillcalc::web::CatalogueJson);
+    emscripten::function("classWindow", &skillcalc::web::ClassWindowJson);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)

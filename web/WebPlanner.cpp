@@ -134,7 +134,7 @@ Json ClassJson(const ClassEntry& entry) {
 
 std::string CatalogueJson() {
     Json classes = Json::array();
-    for (const ClassEntry& entry : Catalogue()) classes.push_back(ClassJson(entry));
+    for (const ClassEntry& entry : Catalogue()) classes.push_back(std::string(entry.profile->name));
     Json levels = Json::array();
     for (int i = 0; i < kLevelCount; ++i) levels.push_back(LevelEntryText(i));
     return Dump({
@@ -142,6 +142,11 @@ std::string CatalogueJson() {
         {"levelEntries", std::move(levels)},
         {"colours", {{"warning", CssColour(kWarningRed)}, {"normal", CssColour(kBlack)}, {"title", CssColour(kBlue)}}},
     });
+}
+
+std::string ClassWindowJson(const std::string& className) {
+    const ClassEntry* entry = FindClass(className);
+    return entry ? Dump(ClassJson(*entry)) : "null";
 }
 
 bool WebPlanner::open(const std::string& className) {

@@ -12,9 +12,14 @@
 
 namespace skillcalc::web {
 
-// Every class in picker order, each with its profile's texts and colours and
-// its window layout in twips, plus the level list and the warning colours.
+// The names of the classes in picker order, the level list's entries and the
+// colours of the warning texts.
 std::string CatalogueJson();
+
+// One class's profile texts and colours and its window layout in twips, or
+// "null" when no class has that name. Asked for when its panel is first built,
+// so the page need not build every class's before the picker is ready.
+std::string ClassWindowJson(const std::string& className);
 
 class WebPlanner {
 public:

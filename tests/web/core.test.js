@@ -9,11 +9,11 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { loadCore, mulberry32, requireEnv } from './support.js';
+import { fullCatalogue, loadCore, mulberry32, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const core = await loadCore();
-const catalogue = JSON.parse(core.catalogue());
+const catalogue = fullCatalogue(core);
 const baseSeed = Number(process.env.SKILLCALC_SEED ?? 20011001);
 const STEPS = 250;
 
@@ -124,6 +124,7 @@ test('the planner refuses what the windows cannot do and changes nothing', () =>
       assert.equal(planner.state(), fresh, what);
     }
     assert.deepEqual(JSON.parse(planner.explanation(9)), { title: null, text: null });
+    assert.equal(core.classWindow('Paladin'), 'null');
   } finally {
     planner.delete();
   }

@@ -15,7 +15,7 @@ import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve } from './server.js';
-import { loadCore, pageDir, requireEnv } from './support.js';
+import { fullCatalogue, loadCore, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const screenshots = process.env.SKILLCALC_SCREENSHOTS;
@@ -30,7 +30,7 @@ try {
   process.exit(77);
 }
 const server = await serve(pageDir());
-const catalogue = JSON.parse((await loadCore()).catalogue());
+const catalogue = fullCatalogue(await loadCore());
 const classOf = (name) => catalogue.classes.find((data) => data.name === name);
 const { browser } = chromium;
 let page;

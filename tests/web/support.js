@@ -23,6 +23,12 @@ export async function loadCore() {
   return createSkillcalc({ wasmBinary: readFileSync(join(dir, 'skillcalc.wasm')) });
 }
 
+// The catalogue with every class's window values in place of its name.
+export function fullCatalogue(core) {
+  const catalogue = JSON.parse(core.catalogue());
+  return { ...catalogue, classes: catalogue.classes.map((name) => JSON.parse(core.classWindow(name))) };
+}
+
 // Deterministic numbers in [0, 1) from a 32-bit seed.
 export function mulberry32(seed) {
   let a = seed >>> 0;

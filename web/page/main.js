@@ -12,7 +12,6 @@ const SIDE_BY_SIDE_LEAST_SCALE = 0.75;
 
 const core = await createSkillcalc();
 const catalogue = JSON.parse(core.catalogue());
-const classes = new Map(catalogue.classes.map((data) => [data.name, data]));
 const panels = new Map();  // class name -> PlannerPanel, created on first need
 
 const picker = document.getElementById('frmMain');
@@ -34,7 +33,7 @@ function say(text) { message.textContent = text; }
 function panelOf(name) {
   let panel = panels.get(name);
   if (!panel) {
-    panel = new PlannerPanel(core, classes.get(name), catalogue, {
+    panel = new PlannerPanel(core, JSON.parse(core.classWindow(name)), catalogue, {
       onChange: () => changed(),
       onExplain: (title, text) => explain(title, text),
       onClose: () => closePanel(name),
