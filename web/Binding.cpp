@@ -8,6 +8,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     using skillcalc::web::WebPlanner;
     emscripten::function("catalogue", &skillcalc::web::CatalogueJson);
     emscripten::function("classWindow", &skillcalc::web::ClassWindowJson);
+    emscripten::function("startsWithClass", &skillcalc::web::StartsWithClass);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)
@@ -16,6 +17,9 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("stepLevel", &WebPlanner::stepLevel)
         .function("typeLevelText", &WebPlanner::typeLevelText)
         .function("moveSlider", &WebPlanner::moveSlider)
+        .function("loadCode", &WebPlanner::loadCode)
+        .function("code", &WebPlanner::code)
+        .function("table", &WebPlanner::table)
         .function("state", &WebPlanner::state)
         .function("explanation", &WebPlanner::explanation);
 }

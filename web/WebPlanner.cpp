@@ -1,5 +1,7 @@
 #include "WebPlanner.h"
 
+#include "PlanCodes.h"
+#include "PlanTable.h"
 #include "StateJson.h"
 
 #include <cstdio>
@@ -171,6 +173,19 @@ void WebPlanner::typeLevelText() {
 bool WebPlanner::moveSlider(int line, int value) {
     return m_state && line >= 0 && MoveSlider(*m_state, static_cast<std::size_t>(line), value);
 }
+
+bool StartsWithClass(const std::string& text) { return StartsWithClassName(text); }
+
+std::string WebPlanner::loadCode(const std::string& code) {
+    PlanFromCode plan = ReadPlanCode(code);
+    if (!plan.state) return plan.error;
+    m_state = std::move(plan.state);
+    return {};
+}
+
+std::string WebPlanner::code() const { return m_state ? WritePlanCode(*m_state) : std::string(); }
+
+std::string WebPlanner::table() const { return m_state ? PlanTable(*m_state) : std::string(); }
 
 std::string WebPlanner::state() const { return m_state ? Dump(StateJson(*m_state)) : "null"; }
 

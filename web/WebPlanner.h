@@ -21,6 +21,9 @@ std::string CatalogueJson();
 // so the page need not build every class's before the picker is ready.
 std::string ClassWindowJson(const std::string& className);
 
+// Whether a pasted text starts with a class name, so is meant as a plan code.
+bool StartsWithClass(const std::string& text);
+
 class WebPlanner {
 public:
     // Starts a fresh plan of the named class (LoadPlanner); false, keeping
@@ -36,6 +39,15 @@ public:
     void typeLevelText();
     // The user let go of line `line`'s slider at `value`; false when refused.
     bool moveSlider(int line, int value);
+
+    // Replaces the plan with a fresh one built from a plan code, of whatever
+    // class it names; answers what was wrong and where, changing nothing, or
+    // an empty text when the plan was built.
+    std::string loadCode(const std::string& code);
+    // The plan's code, or an empty text while no class is open.
+    std::string code() const;
+    // The plan as the plan tool's readable table.
+    std::string table() const;
 
     // The state object, or "null" while no class is open.
     std::string state() const;

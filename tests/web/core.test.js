@@ -1,7 +1,9 @@
 // The WebAssembly core against the native one: for every class, a seeded
 // random sequence of the operations the page uses is run through the wasm
 // planner and, as a script, through `skillcalc-cli --script --json`; after
-// every step both must answer with the same JSON text, key for key.
+// every step both must answer with the same JSON text, key for key. Plan
+// codes written along the way are read back by the wasm core and replayed,
+// step for step, by the plan tool: both must build the same state.
 //
 // SKILLCALC_WEB_PAGE: the built page folder (skillcalc.js, skillcalc.wasm).
 // SKILLCALC_CLI: the native plan tool. SKILLCALC_SEED: another seed to try.
@@ -16,6 +18,18 @@ const core = await loadCore();
 const catalogue = fullCatalogue(core);
 const baseSeed = Number(process.env.SKILLCALC_SEED ?? 20011001);
 const STEPS = 250;
+
+// A written code as the plan tool's script: open the class, choose the
+// level, then each LINE=N moves that slider and each later number chooses
+// that level, in the code's order. Written codes quote only whole words.
+function codeAsScript(code) {
+  const words = [...code.matchAll(/"([^"]*)"|(\S+)/g)].map((match) => match[1] ?? match[2]);
+  const [name, level, ...steps] = words;
+  return [`open ${name}`, `level ${level}`, ...steps.map((word) => {
+    const cut = word.lastIndexOf('=');
+    return cut < 0 ? `level ${word}` : `set ${word.slice(0, cut)} ${word.slice(cut + 1)}`;
+  })];
+}
 
 function runScript(commands) {
   const run = spawnSync(cli, ['--script', '--json'], { input: `${commands.join('\n')}\n`, encoding: 'utf8' });
@@ -69,10 +83,12 @@ for (const [index, data] of catalogue.classes.entries()) {
       assert.equal(planner.open(data.name), true);
       const commands = [`open ${data.name}`];
       const answers = [planner.state()];
+      const codes = [];
       for (let i = 0; i < STEPS; ++i) {
         const step = randomStep(random, planner, data);
         commands.push(step.command);
         answers.push(step.run());
+        if (i % 50 === 49) codes.push(planner.code());
       }
       const native = runScript(commands);
       assert.equal(native.length, commands.length);
@@ -88,6 +104,17 @@ for (const [index, data] of catalogue.classes.entries()) {
         assert.deepEqual(JSON.parse(answer), JSON.parse(native[i]), context);
         assert.equal(answer, native[i], `${context}: same values, different key order`);
       });
+      for (const code of codes) {
+        const reader = new core.Planner();
+        try {
+          assert.equal(reader.loadCode(code), '', code);
+          const replay = runScript(codeAsScript(code));
+          assert.ok(replay.every((answer) => !answer.startsWith('{"error"')), `${code}: ${replay.join('\n')}`);
+          assert.equal(reader.state(), replay.at(-1), `the plan of '${code}'`);
+        } finally {
+          reader.delete();
+        }
+      }
     } finally {
       planner.delete();
     }
@@ -101,6 +128,33 @@ test('the catalogue lists the classes and lines of the plan tool, in picker orde
   const wasm = catalogue.classes.map((data) => ({ class: data.name, lines: data.lines.map((line) => line.caption) }));
   assert.deepEqual(wasm, native);
   assert.deepEqual(catalogue.levelEntries, Array.from({ length: 45 }, (_, i) => String(6 + i)));
+});
+
+test('a code that cannot be applied exactly changes nothing and says what was wrong', () => {
+  const planner = new core.Planner();
+  try {
+    assert.equal(planner.open('Warden'), true);
+    planner.chooseLevel(20);
+    const before = planner.state();
+    const cases = [
+      ['', /empty/],
+      ['Paladin 50', /Paladin/],
+      ['Bard 51', /51/],
+      ['Bard 50 Lute=3', /Lute/],
+      ['Bard 6 Regrowth=40', /Regrowth/],
+      ['Bard "50', /quote/],
+      ['Bard 50\nBard 6', /one line/],
+      [`Bard ${'6 '.repeat(600)}`, /long|words/],
+    ];
+    for (const [code, reason] of cases) {
+      assert.match(planner.loadCode(code), reason, JSON.stringify(code));
+      assert.equal(planner.state(), before, JSON.stringify(code));
+    }
+    assert.equal(core.startsWithClass('bard 50'), true);
+    assert.equal(core.startsWithClass('50'), false);
+  } finally {
+    planner.delete();
+  }
 });
 
 test('the planner refuses what the windows cannot do and changes nothing', () => {

@@ -367,6 +367,119 @@ describe('the panels', () => {
   });
 });
 
+describe('plans as links and on the clipboard', () => {
+  const fragmentCode = () => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+  const visiblePanels = () => page.$$eval('.panel:not([hidden])', (list) => list.map((panel) => panel.id));
+  const message = () => page.$eval('#message', (line) => line.textContent);
+  const pressWithControl = async (key, command, shift = false) => {
+    await page.keyboard.down('Control');
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(key, { commands: [command] });
+    if (shift) await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+  };
+  const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+  const setClipboard = (text) => page.evaluate((value) => navigator.clipboard.writeText(value), text);
+
+  before(async () => {
+    await openPage();
+    await browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''),
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  });
+
+  test('the fragment follows every change, and opening the link shows the same plan', async () => {
+    await page.click('#cmdWarden');
+    assert.equal(await fragmentCode(), 'Warden 6 Regrowth=1 Nurture=1 Blades=1 Blunts=1', 'Parry is closed at 6');
+    await page.select('#frmWarden select', '40');
+    await page.focus('#frmWarden [data-name="sldBlades"]');
+    await page.keyboard.press('End');
+    await page.click('#frmWarden [data-name="cmdLevelDown"]');
+    const code = await fragmentCode();
+    assert.match(code, /^Warden 39 /);
+    const view = await shown('Warden');
+    const address = page.url();
+    await page.click('#cmdWarden');
+    assert.equal(await page.evaluate(() => location.hash), '', 'no panel shown, no fragment');
+
+    const linked = await browser.newPage();
+    const first = page;
+    page = linked;
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await shown('Warden'), view);
+    assert.equal(await fragmentCode(), code);
+    await linked.close();
+    page = first;
+  });
+
+  const badLinks = [
+    ['an unknown class', '#Paladin%2050', /Paladin/],
+    ['a level outside the list', '#Bard%2051', /51/],
+    ['a line the class lacks', '#Bard%2050%20Lute=5', /Lute/],
+    ['an address that is not well formed', '#Bard%E0%A4', /not well formed/],
+  ];
+  for (const [what, fragment, reason] of badLinks) {
+    test(`a link with ${what} opens the picker alone and says in one line what was wrong`, async () => {
+      const linked = await browser.newPage();
+      await linked.goto(`${server.url}${fragment}`);
+      await linked.waitForSelector('body[data-ready]');
+      const view = await linked.evaluate(() => ({
+        panels: document.querySelectorAll('.panel:not([hidden])').length,
+        message: document.getElementById('message').textContent,
+        shown: getComputedStyle(document.getElementById('message')).display !== 'none',
+      }));
+      assert.equal(view.panels, 0);
+      assert.match(view.message, reason);
+      assert.ok(view.shown && !view.message.includes('\n'), view.message);
+      await linked.close();
+    });
+  }
+
+  test('Ctrl+C copies the code, Ctrl+Shift+C the table; Ctrl+V in the picker shows the copied plan', async () => {
+    await page.click('#cmdBard');
+    await page.select('#frmBard select', '20');
+    await page.focus('#frmBard [data-name="sldMusic"]');
+    await page.keyboard.press('End');
+    await pressWithControl('KeyC', 'Copy');
+    const code = await clipboard();
+    assert.equal(code, await fragmentCode());
+    await pressWithControl('KeyC', 'Copy', true);
+    const table = await clipboard();
+    assert.match(table, /^Bard, level 20\nPoints left: /);
+    await setClipboard(code);
+    const view = await shown('Bard');
+    await page.click('#cmdExit');
+    assert.deepEqual(await visiblePanels(), []);
+    await page.focus('#cmdDruid');
+    await pressWithControl('KeyV', 'Paste');
+    assert.deepEqual(await visiblePanels(), ['frmBard']);
+    assert.deepEqual(await shown('Bard'), view);
+  });
+
+  test('Ctrl+V of a code replaces the plan of its class; a bad code changes nothing and says why', async () => {
+    await setClipboard('Bard 50 Regrowth=50 Music=35');
+    await page.focus('#frmBard [data-name="sldNurture"]');
+    await pressWithControl('KeyV', 'Paste');
+    assert.equal((await shown('Bard')).pointsLeft, '-10');
+    const before = await shown('Bard');
+    await setClipboard('Bard 50 Regrowth=99');
+    await pressWithControl('KeyV', 'Paste');
+    assert.deepEqual(await shown('Bard'), before);
+    assert.match(await message(), /Regrowth/);
+  });
+
+  test('in the level field, a pasted text that names no class is typed there', async () => {
+    await setClipboard('forty');
+    await page.click('#frmBard [data-name="cmbLevel"]', { clickCount: 3 });
+    await pressWithControl('KeyV', 'Paste');
+    const view = await shown('Bard');
+    assert.equal(view.field, 'forty');
+    assert.equal(view.listIndex, -1, 'no entry selected');
+    assert.equal(view.pointsLeft, '-10', 'nothing else changed');
+    await page.close();
+  });
+});
+
 describe('keyboard and screen readers', () => {
   before(() => openPage());
 

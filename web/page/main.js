@@ -1,6 +1,8 @@
 // The page: the picker with its eleven class buttons and Exit, at most one
-// planner panel beside it, and the explanation dialog. The WebAssembly core
-// holds every rule; this module only wires the controls to it.
+// planner panel beside it, the explanation dialog, and plan codes in the
+// address's fragment and through copy and paste. The WebAssembly core holds
+// every rule and reads and writes the codes; this module only wires the
+// controls to it.
 
 import createSkillcalc from './skillcalc.js';
 import { applyFontStretch } from './look.js';
@@ -98,10 +100,103 @@ function explain(title, text) {
   dialog.showModal();
 }
 
-// After every change: the stage fits the screen again.
+// After every change: the stage fits the screen again and the address's
+// fragment holds the shown panel's plan code, or nothing.
 function changed() {
   fit();
+  const panel = shownPanel();
+  const fragment = panel ? `#${encodeCode(panel.planner.code())}` : '';
+  if (location.hash !== fragment) history.replaceState(history.state, '', fragment || `${location.pathname}${location.search}`);
 }
+
+// Encoded for an address; '=' may stay as it is, which keeps links readable.
+function encodeCode(code) { return encodeURIComponent(code).replaceAll('%3D', '='); }
+
+// Shows the plan of a code in its class's panel, as that class's button
+// would, in place of the panel's plan. A code that cannot be applied exactly
+// changes nothing; the answer is then what was wrong, else an empty text.
+function applyCode(code) {
+  const planner = new core.Planner();
+  const error = planner.loadCode(code);
+  if (error) {
+    planner.delete();
+    return error;
+  }
+  const panel = panelOf(JSON.parse(planner.state()).class);
+  panel.replacePlanner(planner);
+  say('');
+  showPanel(panel);
+  changed();
+  return '';
+}
+
+// A link's fragment: a plan code shows that plan; anything else leaves the
+// picker alone and says in one line what was wrong.
+function openLink(fragment) {
+  let code;
+  try {
+    code = decodeURIComponent(fragment);
+  } catch {
+    say('This link holds no plan: its address is not well formed.');
+    return;
+  }
+  const error = applyCode(code);
+  if (error) {
+    hideClassPanels();
+    fit();
+    say(`This link holds no plan. ${error}`);
+  }
+}
+
+// Ctrl+C copies the shown plan's code, Ctrl+Shift+C its readable table,
+// wherever the focus is in its panel. Ctrl+V anywhere applies a pasted code;
+// in a level field, a text that does not start with a class name is typed.
+let pendingCopy = null;
+
+function panelWithFocus() {
+  const panel = shownPanel();
+  if (!panel) return null;
+  const focused = document.activeElement;
+  const nothingSelected = !getSelection()?.toString();
+  if (panel.window.contains(focused) || ((!focused || focused === document.body) && nothingSelected)) return panel;
+  return null;
+}
+
+document.addEventListener('copy', (event) => {
+  const panel = panelWithFocus();
+  const text = pendingCopy ?? panel?.planner.code();
+  pendingCopy = null;
+  if (!text) return;
+  event.clipboardData.setData('text/plain', text);
+  event.preventDefault();
+});
+
+document.addEventListener('keydown', (event) => {
+  if (!(event.ctrlKey && event.shiftKey && event.code === 'KeyC') || dialog.open) return;
+  const panel = panelWithFocus();
+  if (!panel) return;
+  event.preventDefault();
+  pendingCopy = panel.planner.table();
+  document.execCommand('copy');
+});
+
+document.addEventListener('paste', (event) => {
+  if (dialog.open) return;
+  const text = event.clipboardData?.getData('text/plain') ?? '';
+  const field = document.activeElement?.dataset?.name === 'cmbLevel';
+  if (field && !core.startsWithClass(text)) return;  // typed into the field, as typing would
+  event.preventDefault();
+  const error = applyCode(text);
+  if (error) say(error);
+});
+
+window.addEventListener('hashchange', () => {
+  if (location.hash.length > 1) openLink(location.hash.slice(1));
+  else {
+    hideClassPanels();
+    changed();
+  }
+});
 
 // The picker and the shown panel keep their exact layout; on a narrow
 // screen the whole stage is scaled down, and below a limit the panel moves
@@ -156,5 +251,6 @@ applyFontStretch();
 for (const button of [exitButton, ...classButtons]) button.disabled = false;
 fit();
 exitButton.focus();
+if (location.hash.length > 1) openLink(location.hash.slice(1));
 document.body.dataset.ready = 'true';
 performance.mark('picker-shown');

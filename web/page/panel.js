@@ -317,6 +317,14 @@ export class PlannerPanel {
     });
   }
 
+  // Takes over a planner holding a plan of this class (a pasted code or a
+  // link) in place of its own.
+  replacePlanner(planner) {
+    this.planner.delete();
+    this.planner = planner;
+    this.redraw();
+  }
+
   show() { this.window.hidden = false; }
   hide() { this.window.hidden = true; }
 
