@@ -499,13 +499,25 @@ describe('keyboard and screen readers', () => {
     });
   }
 
-  test('controls carry the names the windows give them', async () => {
+  test('controls carry the names the windows give them, values and warnings included', async () => {
     await page.click('#cmdBard');
-    const named = async (query) => (await page.$$(`aria/${query}`)).length > 0;
-    for (const query of ['Regrowth[role="slider"]', 'Level:[role="combobox"]', '-[role="button"]', '+[role="button"]',
-      'Points Left:[role="status"]', 'Bard[role="button"]', 'Exit[role="button"]']) {
-      assert.ok(await named(query), query);
-    }
+    const named = async (query) => (await page.$$(`aria/${query}`)).length === 1;
+    const names = ['Character level[role="combobox"]', 'Level down[role="button"]', 'Level up[role="button"]',
+      'Points per level', 'Regrowth[role="slider"]', 'Blunts[role="slider"]', 'Points left: 23', 'Total points: 23',
+      'Regrowth spec level: 1', 'Regrowth points used: 0', 'Regrowth percent of total: 0', 'Regrowth abilities: none',
+      'Music abilities: Concussive Shout(1)', 'Bard[role="button"]', 'Exit[role="button"]'];
+    for (const query of names) assert.ok(await named(query), query);
+    await page.select('#frmBard select', '50');
+    await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await page.keyboard.press('End');
+    await page.focus('#frmBard [data-name="sldMusic"]');
+    await page.keyboard.press('End');
+    assert.ok(await named('Points left: -10 (over budget)'));
+    // F1 on a slider opens its line's explanation.
+    await page.keyboard.press('F1');
+    await page.waitForSelector('dialog[open]');
+    assert.equal(await page.$eval('dialog h2', (title) => title.textContent), 'Bard - Music');
+    await page.keyboard.press('Escape');
     await page.close();
   });
 });

@@ -7,6 +7,26 @@ import { element, place, px, setText, textBox } from './look.js';
 
 const THUMB_WIDTH = 11;  // matches the style sheet's slider thumb
 
+// What a screen reader says for each control, in the words the class windows
+// use; a value box's name carries its value and its warning.
+const spoken = {
+  levelField: 'Character level',
+  levelDown: 'Level down',
+  levelUp: 'Level up',
+  pointsPerLevel: 'Points per level',
+  skill: (caption, line) => `${caption} spec level: ${line.skillText}`,
+  used: (caption, line) => `${caption} points used: ${line.usedText}`,
+  percent: (caption, line) => `${caption} percent of total: ${line.percentText}${line.percentRed ? ' (over 100 percent)' : ''}`,
+  abilities: (caption, line) => `${caption} abilities: ${line.abilityText || 'none'}`,
+  pointsLeft: (state) => `Points left: ${state.pointsLeftText}${state.pointsLeftRed ? ' (over budget)' : ''}`,
+  total: (state) => `Total points: ${state.totalText}`,
+};
+
+// Renames only on a change, so a redraw that changes nothing says nothing.
+function name(control, text) {
+  if (control.getAttribute('aria-label') !== text) control.setAttribute('aria-label', text);
+}
+
 export class PlannerPanel {
   // `core` is the loaded module, `data` the class's catalogue entry, `shared`
   // the catalogue's level entries and colours; `events` receives onChange(),
@@ -96,6 +116,7 @@ export class PlannerPanel {
     field.autocomplete = 'off';
     field.spellcheck = false;
     field.setAttribute('role', 'combobox');
+    field.setAttribute('aria-label', spoken.levelField);
     field.setAttribute('aria-expanded', 'false');
     field.setAttribute('aria-controls', this.id('cmbLevel-list'));
     const list = element('select', '', wrap);
@@ -129,6 +150,7 @@ export class PlannerPanel {
     button.id = this.id(name);
     button.dataset.name = name;
     button.addEventListener('click', () => this.act(() => this.planner.stepLevel(direction)));
+    button.setAttribute('aria-label', direction < 0 ? spoken.levelDown : spoken.levelUp);
     if (direction < 0) this.down = button; else this.up = button;
   }
 
@@ -139,6 +161,7 @@ export class PlannerPanel {
     text.value = this.data.pointsPerLevelText;
     text.id = this.id('Text1');
     text.dataset.name = 'Text1';
+    text.setAttribute('aria-label', spoken.pointsPerLevel);
     if (!focusable) text.tabIndex = -1;
     this.pointsPerLevel = text;
   }
@@ -150,14 +173,12 @@ export class PlannerPanel {
     level.htmlFor = this.id('cmbLevel');
     const ppl = textBox('label', 'label align-right', client, rows.pointsPerLevelLabel, this.data.pointsPerLevelLabel);
     ppl.htmlFor = this.id('Text1');
-    const left = textBox('label', 'label align-right', client, rows.pointsLeftLabel, 'Points Left:');
-    left.id = this.id('label2_1');
-    left.htmlFor = this.id('lblPointsLeft');
+    textBox('div', 'label align-right', client, rows.pointsLeftLabel, 'Points Left:');
     this.pointsLeft = this.valueBox(client, 'lblPointsLeft', rows.pointsLeft);
-    this.pointsLeft.setAttribute('aria-labelledby', left.id);
+    // Points left is told as it changes; the other boxes when visited.
+    this.pointsLeft.setAttribute('aria-live', 'polite');
     textBox('div', 'label align-left', client, rows.slash, '/');
     this.total = this.valueBox(client, 'lblTotalPoints', rows.totalPoints);
-    this.total.setAttribute('aria-label', 'Total points');
     textBox('div', 'label align-center', client, layout.skillsHeader, 'Skills Available');
     textBox('div', 'label align-left italic', client, layout.explanationHeader, '(Click for an explanation)');
   }
@@ -166,6 +187,7 @@ export class PlannerPanel {
     const box = textBox('output', bold ? 'bold' : '', parent, rect, '');
     box.id = this.id(name);
     box.dataset.name = name;
+    box.setAttribute('aria-live', 'off');
     return box;
   }
 
@@ -175,12 +197,9 @@ export class PlannerPanel {
     block.id = this.id('fraStats');
     block.dataset.name = 'fraStats';
     this.block = block;
-    const spec = textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level');
-    spec.id = this.id('specHeader');
-    const used = textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used');
-    used.id = this.id('usedHeader');
-    const percent = textBox('div', 'label align-center', block, layout.percentHeader, '%');
-    percent.id = this.id('percentHeader');
+    textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level');
+    textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used');
+    textBox('div', 'label align-center', block, layout.percentHeader, '%');
 
     const order = sliderOrder.length ? sliderOrder : this.data.lines.map((_, i) => i);
     this.rows = this.data.lines.map(() => ({}));
@@ -199,9 +218,6 @@ export class PlannerPanel {
       row.skill = this.valueBox(block, line.skillLabelName, { left: layout.skill.left, top, width: layout.skill.width, height: h }, true);
       row.used = this.valueBox(block, line.usedLabelName, { left: layout.used.left, top, width: layout.used.width, height: h });
       row.percent = this.valueBox(block, line.percentLabelName, { left: layout.percent.left, top, width: layout.percent.width, height: h });
-      row.skill.setAttribute('aria-labelledby', `${caption.id} ${spec.id}`);
-      row.used.setAttribute('aria-labelledby', `${caption.id} ${used.id}`);
-      row.percent.setAttribute('aria-labelledby', `${caption.id} ${percent.id}`);
     });
   }
 
@@ -223,6 +239,12 @@ export class PlannerPanel {
     slider.addEventListener('keydown', (event) => {
       // The large step is one spec level, as the small step.
       const step = { PageUp: +1, PageDown: -1 }[event.key];
+      if (event.key === 'F1') {
+        // F1 opens the line's explanation, as a click on its box does.
+        event.preventDefault();
+        this.explain(i);
+        return;
+      }
       if (!step) return;
       event.preventDefault();
       this.stepSlider(slider, i, step);
@@ -297,6 +319,8 @@ export class PlannerPanel {
     setText(this.pointsLeft, state.pointsLeftText);
     this.pointsLeft.style.color = state.pointsLeftRed ? warning : normal;
     setText(this.total, state.totalText);
+    name(this.pointsLeft, spoken.pointsLeft(state));
+    name(this.total, spoken.total(state));
     this.block.disabled = !state.blockEnabled;
     state.lines.forEach((line, i) => {
       const row = this.rows[i];
@@ -311,9 +335,11 @@ export class PlannerPanel {
       setText(row.percent, line.percentText);
       row.percent.style.color = line.percentRed ? warning : normal;
       setText(row.box, line.abilityText);
-      // An empty box still has a name to read.
-      if (line.abilityText) row.box.removeAttribute('aria-label');
-      else row.box.setAttribute('aria-label', `${this.data.lines[i].caption} abilities`);
+      const { caption } = this.data.lines[i];
+      name(row.skill, spoken.skill(caption, line));
+      name(row.used, spoken.used(caption, line));
+      name(row.percent, spoken.percent(caption, line));
+      name(row.box, spoken.abilities(caption, line));
     });
   }
 
