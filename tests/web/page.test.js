@@ -354,7 +354,16 @@ describe('the panels', () => {
     assert.equal(view.total, '23');
   });
 
-  test('Exit discards every plan and leaves the picker alone', async () => {
+  test('Enter with the focus on no control of a panel keeps every plan: a panel has no default button', async () => {
+    if (!(await shown('Bard')).visible) await page.click('#cmdBard');
+    const label = await page.$$eval('#frmBard .label', (labels) => labels.findIndex((l) => l.textContent === 'Skills Available'));
+    await (await page.$$('#frmBard .label'))[label].click();
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+    await page.keyboard.press('Enter');
+    assert.equal((await shown('Bard')).visible, true);
+  });
+
+  test('Exit discards every plan and leaves the picker alone; so do Enter on Exit and Alt+X', async () => {
     await page.click('#cmdExit');
     assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
     await page.click('#cmdBard');
@@ -362,6 +371,12 @@ describe('the panels', () => {
     await page.click('#cmdBard');
     await page.focus('#cmdExit');
     await page.keyboard.press('Enter');
+    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    await page.click('#cmdHero');
+    await page.focus('#cmdBard');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyX');
+    await page.keyboard.up('Alt');
     assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
     await page.close();
   });

@@ -235,9 +235,26 @@ function fit() {
 for (const button of classButtons) button.addEventListener('click', () => toggleClass(button.dataset.class));
 exitButton.addEventListener('click', exit);
 
-// Enter presses the focused button; with none focused, Exit, the default button.
+// The picker is the active window until a click or the focus goes to a
+// panel. Enter there presses the focused button, with none focused Exit, the
+// default button, and Alt+X presses Exit; a panel has neither.
+let pickerActive = true;
+const noteActive = (event) => {
+  if (event.target instanceof Node && event.target !== document.body && event.target !== document.documentElement) {
+    pickerActive = picker.contains(event.target);
+  }
+};
+document.addEventListener('pointerdown', noteActive, true);
+document.addEventListener('focusin', noteActive, true);
 document.addEventListener('keydown', (event) => {
-  if (event.key !== 'Enter' || dialog.open || event.defaultPrevented) return;
+  if (dialog.open || event.defaultPrevented || !pickerActive) return;
+  // Alt+X, Exit's access key.
+  if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyX') {
+    event.preventDefault();
+    exitButton.click();
+    return;
+  }
+  if (event.key !== 'Enter') return;
   const focused = document.activeElement;
   if (!focused || focused === document.body || (picker.contains(focused) && focused.tagName !== 'BUTTON')) {
     event.preventDefault();
