@@ -1,7 +1,7 @@
 // How fast the page is, measured in headless Chromium beside a blank page in
 // the same run: the time from navigation to the picker shown (its buttons
 // enabled, the core loaded), and from a class button's click to its panel
-// drawn (the frame after the click). The blank page has one module script and
+// laid out and to the frame after the click. The blank page has one module script and
 // one button that shows a div, so the ratios say what the page costs over
 // the least a page can cost. This measures; it asserts nothing.
 //
@@ -12,6 +12,7 @@ import { serve } from './server.js';
 import { pageDir } from './support.js';
 
 const RUNS = Number(process.argv[2] ?? 25);
+const PAUSE_BEFORE_CLICK = 300;  // ms between the picker shown and the first click
 
 const BLANK = `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>blank</title>
 <script type="module">
@@ -19,12 +20,15 @@ document.getElementById('cmdBard').addEventListener('click', () => { document.ge
 performance.mark('picker-shown');
 </script></head><body><button id="cmdBard">Bard</button><div id="panel" hidden>panel</div></body></html>`;
 
-// Milliseconds from the click to the frame after it is drawn.
-async function clickToFrame(page, selector) {
+// Milliseconds from the click to its panel laid out (the click's handlers
+// run and style and layout forced at once), and to the next frame drawn.
+async function clickToPanel(page, selector) {
   return page.evaluate((target) => new Promise((resolve) => {
     const start = performance.now();
     document.querySelector(target).click();
-    requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+    void document.body.offsetHeight;
+    const laidOut = performance.now() - start;
+    requestAnimationFrame(() => setTimeout(() => resolve({ laidOut, frame: performance.now() - start }), 0));
   }), selector);
 }
 
@@ -34,7 +38,13 @@ async function measure(browser, url, classes) {
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('picker-shown').length > 0);
   const result = { picker: await page.evaluate(() => performance.getEntriesByName('picker-shown')[0].startTime) };
-  for (const name of classes) result[name] = await clickToFrame(page, `#cmd${name}`);
+  // A click comes no sooner than a person can move to a button.
+  await new Promise((resolve) => setTimeout(resolve, PAUSE_BEFORE_CLICK));
+  for (const name of classes) {
+    const { laidOut, frame } = await clickToPanel(page, `#cmd${name}`);
+    result[`${name} laid out`] = laidOut;
+    result[`${name} frame`] = frame;
+  }
   await context.close();
   return result;
 }
@@ -58,8 +68,10 @@ try {
   }
   const rows = [
     ['navigation to the picker shown', 'picker', 'picker'],
-    ['Bard button to its panel drawn (first time)', 'Bard', 'Bard'],
-    ['Nightshade button to its panel drawn (first time)', 'Nightshade', 'Bard'],
+    ['Bard button to its panel laid out (first time)', 'Bard laid out', 'Bard laid out'],
+    ['Bard button to the next frame drawn', 'Bard frame', 'Bard frame'],
+    ['Nightshade button to its panel laid out (first time)', 'Nightshade laid out', 'Bard laid out'],
+    ['Nightshade button to the next frame drawn', 'Nightshade frame', 'Bard frame'],
   ];
   console.log(`Median of ${RUNS} runs each, headless Chromium ${await chromium.browser.version()}:\n`);
   console.log('| measurement | page (ms) | blank page (ms) | ratio |');

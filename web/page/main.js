@@ -23,6 +23,24 @@ const classButtons = [...document.querySelectorAll('#frmMain [data-class]')];
 const message = document.getElementById('message');
 const dialog = document.getElementById('explanation');
 
+// Each class's window values, asked of the core once.
+const classWindows = new Map();
+function classWindow(name) {
+  if (!classWindows.has(name)) classWindows.set(name, JSON.parse(core.classWindow(name)));
+  return classWindows.get(name);
+}
+
+// While the picker waits for its first click, the window values of every
+// class are fetched and a plan code written once, so the core's code for
+// both is compiled before a class button needs it.
+function prepare() {
+  for (const name of catalogue.classes) classWindow(name);
+  const planner = new core.Planner();
+  planner.open(catalogue.classes[0]);
+  planner.code();
+  planner.delete();
+}
+
 function shownPanel() {
   for (const panel of panels.values()) if (panel.visible) return panel;
   return null;
@@ -35,7 +53,7 @@ function say(text) { message.textContent = text; }
 function panelOf(name) {
   let panel = panels.get(name);
   if (!panel) {
-    panel = new PlannerPanel(core, JSON.parse(core.classWindow(name)), catalogue, {
+    panel = new PlannerPanel(core, classWindow(name), catalogue, {
       onChange: () => changed(),
       onExplain: (title, text) => explain(title, text),
       onClose: () => closePanel(name),
@@ -271,3 +289,4 @@ exitButton.focus();
 if (location.hash.length > 1) openLink(location.hash.slice(1));
 document.body.dataset.ready = 'true';
 performance.mark('picker-shown');
+(window.requestIdleCallback ?? setTimeout)(prepare);
