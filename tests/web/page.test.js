@@ -299,6 +299,26 @@ describe('the panels', () => {
     });
   }
 
+  test('a dragged thumb recalculates nothing until it is let go, then once', async () => {
+    await page.click('#cmdBlademaster');
+    await page.select('#frmBlademaster select', '50');
+    const cls = classOf('Blademaster');
+    const slider = `#frmBlademaster [data-name="${cls.lines[0].sliderName}"]`;
+    const skill = `#frmBlademaster [data-name="${cls.lines[0].skillLabelName}"]`;
+    const thumb = await thumbPoint(slider);
+    await page.mouse.move(thumb.x, thumb.y);
+    await page.mouse.down();
+    await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
+    assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
+    const fragment = await page.evaluate(() => location.hash);
+    await page.mouse.up();
+    const value = await page.$eval(slider, (input) => input.value);
+    assert.notEqual(value, '1');
+    assert.equal(await page.$eval(skill, (box) => box.textContent), value);
+    assert.notEqual(await page.evaluate(() => location.hash), fragment, 'the release is a change');
+    await page.click('#cmdBlademaster');
+  });
+
   test('a box with an explanation opens a modal dialog with its title and text; OK closes it', async () => {
     await page.click('#cmdBard');
     await page.click(`#frmBard [data-name="${classOf('Bard').lines[0].boxName}"]`);

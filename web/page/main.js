@@ -79,6 +79,7 @@ function showPanel(panel) {
 
 // A class button shows its panel, or hides it when it is the one shown.
 function toggleClass(name) {
+  say('');
   const panel = panelOf(name);
   if (panel.visible) {
     panel.hide();
