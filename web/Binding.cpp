@@ -20,6 +20,10 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("loadCode", &WebPlanner::loadCode)
         .function("code", &WebPlanner::code)
         .function("table", &WebPlanner::table)
+        .function("undo", &WebPlanner::undo)
+        .function("redo", &WebPlanner::redo)
+        .function("recorded", &WebPlanner::recorded)
+        .function("undoCount", &WebPlanner::undoCount)
         .function("state", &WebPlanner::state)
         .function("explanation", &WebPlanner::explanation);
 }

@@ -151,35 +151,67 @@ std::string ClassWindowJson(const std::string& className) {
     return entry ? Dump(ClassJson(*entry)) : "null";
 }
 
+template <typename Action>
+void WebPlanner::act(Action action) {
+    PlannerState before = *m_state;
+    action();
+    m_recorded = !SameShownState(before, *m_state);
+    if (m_recorded) RecordAction(m_history, std::move(before));
+}
+
 bool WebPlanner::open(const std::string& className) {
     const ClassEntry* entry = FindClass(className);
     if (!entry) return false;
     m_state = LoadPlanner(*entry->profile);
+    ClearHistory(m_history);
+    m_recorded = false;
     return true;
 }
 
 void WebPlanner::chooseLevel(int index) {
-    if (m_state && index >= 0 && index < kLevelCount) ChangeLevel(*m_state, index);
+    m_recorded = false;
+    if (m_state && index >= 0 && index < kLevelCount) act([&] { ChangeLevel(*m_state, index); });
 }
 
 void WebPlanner::stepLevel(int direction) {
-    if (m_state && (direction == -1 || direction == 1)) StepLevel(*m_state, direction);
+    m_recorded = false;
+    if (m_state && (direction == -1 || direction == 1)) act([&] { StepLevel(*m_state, direction); });
 }
 
 void WebPlanner::typeLevelText() {
+    // Typing is no step of its own.
+    m_recorded = false;
     if (m_state) ClearLevelSelection(*m_state);
 }
 
 bool WebPlanner::moveSlider(int line, int value) {
-    return m_state && line >= 0 && MoveSlider(*m_state, static_cast<std::size_t>(line), value);
+    m_recorded = false;
+    bool accepted = false;
+    if (m_state && line >= 0) act([&] { accepted = MoveSlider(*m_state, static_cast<std::size_t>(line), value); });
+    return accepted;
+}
+
+bool WebPlanner::undo() {
+    m_recorded = false;
+    return m_state && Undo(m_history, *m_state);
+}
+
+bool WebPlanner::redo() {
+    m_recorded = false;
+    return m_state && Redo(m_history, *m_state);
 }
 
 bool StartsWithClass(const std::string& text) { return StartsWithClassName(text); }
 
 std::string WebPlanner::loadCode(const std::string& code) {
+    m_recorded = false;
     PlanFromCode plan = ReadPlanCode(code);
     if (!plan.state) return plan.error;
-    m_state = std::move(plan.state);
+    if (m_state) {
+        act([&] { m_state = std::move(plan.state); });
+    } else {
+        m_state = std::move(plan.state);
+    }
     return {};
 }
 

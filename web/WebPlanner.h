@@ -2,10 +2,12 @@
 // The browser edition's window onto the core: a planner that the page drives
 // with the same operations the windows use, answering with the plan tool's
 // JSON state object, and the catalogue with every class's window values.
+// Each user action that changes the plan is one step of its undo history.
 // The page parses the JSON texts and draws them; it computes nothing.
 
 #include "Catalogue.h"
 #include "Planner.h"
+#include "UndoHistory.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +28,8 @@ bool StartsWithClass(const std::string& text);
 
 class WebPlanner {
 public:
-    // Starts a fresh plan of the named class (LoadPlanner); false, keeping
-    // the current plan, when no class has that name.
+    // Starts a fresh plan of the named class (LoadPlanner) with an empty
+    // history; false, keeping the current plan, when no class has that name.
     bool open(const std::string& className);
     bool isOpen() const { return m_state.has_value(); }
 
@@ -41,9 +43,17 @@ public:
     bool moveSlider(int line, int value);
 
     // Replaces the plan with a fresh one built from a plan code, of whatever
-    // class it names; answers what was wrong and where, changing nothing, or
-    // an empty text when the plan was built.
+    // class it names, as one step; answers what was wrong and where, changing
+    // nothing, or an empty text when the plan was built.
     std::string loadCode(const std::string& code);
+
+    // One step back or forward through the history; false when there is none.
+    bool undo();
+    bool redo();
+    // Whether the last operation changed the plan, so became a step.
+    bool recorded() const { return m_recorded; }
+    // How many steps can be undone.
+    int undoCount() const { return static_cast<int>(m_history.undo.size()); }
     // The plan's code, or an empty text while no class is open.
     std::string code() const;
     // The plan as the plan tool's readable table.
@@ -55,7 +65,14 @@ public:
     std::string explanation(int line) const;
 
 private:
+    // Runs a user action on the plan, keeping the state from before it as a
+    // step when the action changed what the page shows.
+    template <typename Action>
+    void act(Action action);
+
     std::optional<PlannerState> m_state;
+    UndoHistory m_history;
+    bool m_recorded = false;
 };
 
 }  // namespace skillcalc::web

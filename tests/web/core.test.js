@@ -84,10 +84,13 @@ for (const [index, data] of catalogue.classes.entries()) {
       const commands = [`open ${data.name}`];
       const answers = [planner.state()];
       const codes = [];
+      let firstStepFrom = null;  // the plan before the first step that changed it
       for (let i = 0; i < STEPS; ++i) {
         const step = randomStep(random, planner, data);
+        const before = planner.state();
         commands.push(step.command);
         answers.push(step.run());
+        if (firstStepFrom === null && planner.recorded()) firstStepFrom = before;
         if (i % 50 === 49) codes.push(planner.code());
       }
       const native = runScript(commands);
@@ -104,6 +107,13 @@ for (const [index, data] of catalogue.classes.entries()) {
         assert.deepEqual(JSON.parse(answer), JSON.parse(native[i]), context);
         assert.equal(answer, native[i], `${context}: same values, different key order`);
       });
+      // Every step undone gives the plan before the first step back, every
+      // step redone the last plan.
+      const last = planner.state();
+      while (planner.undo());
+      assert.equal(planner.state(), firstStepFrom, 'all undone');
+      while (planner.redo());
+      assert.equal(planner.state(), last, 'all redone');
       for (const code of codes) {
         const reader = new core.Planner();
         try {

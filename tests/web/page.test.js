@@ -405,7 +405,6 @@ describe('the panels', () => {
 describe('plans as links and on the clipboard', () => {
   const fragmentCode = () => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
   const visiblePanels = () => page.$$eval('.panel:not([hidden])', (list) => list.map((panel) => panel.id));
-  const message = () => page.$eval('#message', (line) => line.textContent);
   const pressWithControl = async (key, command, shift = false) => {
     await page.keyboard.down('Control');
     if (shift) await page.keyboard.down('Shift');
@@ -499,18 +498,56 @@ describe('plans as links and on the clipboard', () => {
     const before = await shown('Bard');
     await setClipboard('Bard 50 Regrowth=99');
     await pressWithControl('KeyV', 'Paste');
+    await page.waitForSelector('dialog[open]');
+    const said = await page.$eval('dialog', (d) => [d.querySelector('h2').textContent, d.querySelector('p').textContent]);
+    assert.equal(said[0], 'Plan code not applied');
+    assert.match(said[1], /Regrowth[^]*\n\nNothing was changed\.$/);
+    await page.keyboard.press('Escape');
     assert.deepEqual(await shown('Bard'), before);
-    assert.match(await message(), /Regrowth/);
+  });
+
+  test('Ctrl+Z undoes a pasted plan and each step before it, Ctrl+Shift+Z and Ctrl+Y redo them', async () => {
+    const pressed = async (key, shift = false) => {
+      await page.keyboard.down('Control');
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      if (shift) await page.keyboard.up('Shift');
+      await page.keyboard.up('Control');
+      return shown('Bard');
+    };
+    const pasted = await shown('Bard');  // Bard 50 Regrowth=50 Music=35, pasted over Bard 20 Music at its end
+    await page.click('#frmBard [data-name="cmdLevelDown"]');
+    const stepped = await shown('Bard');
+    assert.equal(stepped.field, '49');
+    assert.deepEqual(await pressed('KeyZ'), pasted);
+    const beforePaste = await pressed('KeyZ');
+    assert.equal(beforePaste.field, '20');
+    assert.deepEqual(await pressed('KeyZ', true), pasted);
+    assert.deepEqual(await pressed('KeyY'), stepped);
+    assert.deepEqual(await pressed('KeyY'), stepped, 'nothing more to redo');
+  });
+
+  test('undo brings back the typed text of a plan with no level selected; typing is no step', async () => {
+    await page.click('#frmBard [data-name="cmbLevel"]', { clickCount: 3 });
+    await page.keyboard.type('ab');
+    const typed = await shown('Bard');
+    await page.click('#frmBard [data-name="cmdLevelUp"]');
+    assert.equal((await shown('Bard')).field, '6');
+    await page.focus('#frmBard [data-name="cmbLevel"]');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.deepEqual(await shown('Bard'), typed);
   });
 
   test('in the level field, a pasted text that names no class is typed there', async () => {
     await setClipboard('forty');
+    await page.select('#frmBard select', '30');
+    const before = await shown('Bard');
     await page.click('#frmBard [data-name="cmbLevel"]', { clickCount: 3 });
     await pressWithControl('KeyV', 'Paste');
     const view = await shown('Bard');
-    assert.equal(view.field, 'forty');
-    assert.equal(view.listIndex, -1, 'no entry selected');
-    assert.equal(view.pointsLeft, '-10', 'nothing else changed');
+    assert.deepEqual(view, { ...before, field: 'forty', listIndex: -1 }, 'typed, no entry selected, nothing else changed');
     await page.close();
   });
 });

@@ -55,7 +55,7 @@ function panelOf(name) {
   if (!panel) {
     panel = new PlannerPanel(core, classWindow(name), catalogue, {
       onChange: () => changed(),
-      onExplain: (title, text) => explain(title, text),
+      onExplain: (title, text) => showMessage(title, text),
       onClose: () => closePanel(name),
     });
     panels.set(name, panel);
@@ -113,7 +113,8 @@ function exit() {
   exitButton.focus();
 }
 
-function explain(title, text) {
+// The explanation of a line, or why a pasted code was not applied, in a modal dialog.
+function showMessage(title, text) {
   document.getElementById('explanation-title').textContent = title;
   document.getElementById('explanation-text').textContent = text.replaceAll('\r\n', '\n');
   dialog.showModal();
@@ -135,14 +136,13 @@ function encodeCode(code) { return encodeURIComponent(code).replaceAll('%3D', '=
 // would, in place of the panel's plan. A code that cannot be applied exactly
 // changes nothing; the answer is then what was wrong, else an empty text.
 function applyCode(code) {
-  const planner = new core.Planner();
-  const error = planner.loadCode(code);
-  if (error) {
-    planner.delete();
-    return error;
-  }
-  const panel = panelOf(JSON.parse(planner.state()).class);
-  panel.replacePlanner(planner);
+  const reader = new core.Planner();
+  const error = reader.loadCode(code);
+  const name = error ? null : JSON.parse(reader.state()).class;
+  reader.delete();
+  if (error) return error;
+  const panel = panelOf(name);
+  panel.loadCode(code);
   say('');
   showPanel(panel);
   changed();
@@ -168,8 +168,9 @@ function openLink(fragment) {
 }
 
 // Ctrl+C copies the shown plan's code, Ctrl+Shift+C its readable table,
-// wherever the focus is in its panel. Ctrl+V anywhere applies a pasted code;
-// in a level field, a text that does not start with a class name is typed.
+// wherever the focus is in its panel. Ctrl+V anywhere applies a pasted code,
+// as one step of its panel's history, or says in a dialog why not; in a
+// level field, a text that does not start with a class name is typed.
 let pendingCopy = null;
 
 function panelWithFocus() {
@@ -206,7 +207,7 @@ document.addEventListener('paste', (event) => {
   if (field && !core.startsWithClass(text)) return;  // typed into the field, as typing would
   event.preventDefault();
   const error = applyCode(text);
-  if (error) say(error);
+  if (error) showMessage('Plan code not applied', `${error}\n\nNothing was changed.`);
 });
 
 window.addEventListener('hashchange', () => {

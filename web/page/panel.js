@@ -39,6 +39,10 @@ export class PlannerPanel {
     this.planner.open(data.name);
     this.rows = [];
     this.listIndex = 0;  // the list entry last chosen, where the arrow keys step from
+    // The level field's text before each step, to bring typed text back with
+    // an undone or redone plan that has no level selected.
+    this.fieldTexts = { undo: [], redo: [] };
+    this.thumbHeld = false;
     this.build();
     this.redraw();
   }
@@ -97,6 +101,17 @@ export class PlannerPanel {
 
     this.buildLabels(rows);
     this.buildBoxes();
+
+    this.releaseThumb = () => { this.thumbHeld = false; };
+    for (const end of ['pointerup', 'pointercancel']) document.addEventListener(end, this.releaseThumb, true);
+    this.window.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey || event.altKey || event.metaKey) return;
+      const redo = (event.code === 'KeyZ' && event.shiftKey) || (event.code === 'KeyY' && !event.shiftKey);
+      const undo = event.code === 'KeyZ' && !event.shiftKey;
+      if (!undo && !redo) return;
+      event.preventDefault();
+      if (undo) this.undo(); else this.redo();
+    });
 
     // Last in the keyboard order, though it stands in the caption bar.
     const close = element('button', 'close', this.window);
@@ -235,7 +250,10 @@ export class PlannerPanel {
     slider.dataset.name = line.sliderName;
     // One recalculation when the value is let go: a drag counts on release.
     slider.addEventListener('change', () => this.moveSlider(i, Number(slider.value)));
-    slider.addEventListener('pointerdown', (event) => this.clickBeside(event, slider, i));
+    slider.addEventListener('pointerdown', (event) => {
+      this.thumbHeld = true;
+      this.clickBeside(event, slider, i);
+    });
     slider.addEventListener('keydown', (event) => {
       // The large step is one spec level, as the small step.
       const step = { PageUp: +1, PageDown: -1 }[event.key];
@@ -289,10 +307,35 @@ export class PlannerPanel {
   // --- operations ---------------------------------------------------------
 
   act(operation) {
+    const fieldText = this.levelField.value;
     operation();
+    if (this.planner.recorded()) {
+      this.fieldTexts.redo = [];
+      this.fieldTexts.undo.push(fieldText);
+      // The history forgets its oldest steps past its capacity; so do the texts.
+      while (this.fieldTexts.undo.length > this.planner.undoCount()) this.fieldTexts.undo.shift();
+    }
     this.redraw();
     this.events.onChange();
   }
+
+  // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y). A held thumb belongs to the drag
+  // under way: the keys wait for its release.
+  undo() { this.travel(() => this.planner.undo(), this.fieldTexts.undo, this.fieldTexts.redo); }
+  redo() { this.travel(() => this.planner.redo(), this.fieldTexts.redo, this.fieldTexts.undo); }
+
+  travel(step, from, to) {
+    if (this.thumbHeld || !step()) return;
+    const shown = this.levelField.value;
+    const text = from.pop();
+    to.push(shown);
+    this.redraw();
+    if (this.state().selectedIndex < 0 && text !== undefined) this.levelField.value = text;
+    this.events.onChange();
+  }
+
+  // A plan of this class from a plan code, in place of the current one: one step.
+  loadCode(code) { this.act(() => this.planner.loadCode(code)); }
 
   chooseLevel(index) { this.act(() => this.planner.chooseLevel(index)); }
 
@@ -343,18 +386,11 @@ export class PlannerPanel {
     });
   }
 
-  // Takes over a planner holding a plan of this class (a pasted code or a
-  // link) in place of its own.
-  replacePlanner(planner) {
-    this.planner.delete();
-    this.planner = planner;
-    this.redraw();
-  }
-
   show() { this.window.hidden = false; }
   hide() { this.window.hidden = true; }
 
   dispose() {
+    for (const end of ['pointerup', 'pointercancel']) document.removeEventListener(end, this.releaseThumb, true);
     this.window.remove();
     this.planner.delete();
   }
