@@ -9,6 +9,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("catalogue", &skillcalc::web::CatalogueJson);
     emscripten::function("classWindow", &skillcalc::web::ClassWindowJson);
     emscripten::function("startsWithClass", &skillcalc::web::StartsWithClass);
+    emscripten::function("dragPreview", &skillcalc::web::DragPreview);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)
@@ -20,6 +21,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("loadCode", &WebPlanner::loadCode)
         .function("code", &WebPlanner::code)
         .function("table", &WebPlanner::table)
+        .function("limitTexts", &WebPlanner::limitTexts)
         .function("undo", &WebPlanner::undo)
         .function("redo", &WebPlanner::redo)
         .function("recorded", &WebPlanner::recorded)

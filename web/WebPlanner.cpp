@@ -1,5 +1,6 @@
 #include "WebPlanner.h"
 
+#include "LimitTexts.h"
 #include "PlanCodes.h"
 #include "PlanTable.h"
 #include "StateJson.h"
@@ -199,6 +200,15 @@ bool WebPlanner::undo() {
 bool WebPlanner::redo() {
     m_recorded = false;
     return m_state && Redo(m_history, *m_state);
+}
+
+std::string DragPreview(int skill) { return DragPreviewText(skill); }
+
+std::string WebPlanner::limitTexts() const {
+    if (!m_state) return "null";
+    Json sliders = Json::array();
+    for (std::size_t i = 0; i < m_state->lines.size(); ++i) sliders.push_back(SliderLimitText(*m_state, i));
+    return Dump({{"sliders", std::move(sliders)}, {"pointsLeft", PointsLeftTooltip(*m_state)}});
 }
 
 bool StartsWithClass(const std::string& text) { return StartsWithClassName(text); }

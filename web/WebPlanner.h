@@ -23,6 +23,9 @@ std::string CatalogueJson();
 // so the page need not build every class's before the picker is ready.
 std::string ClassWindowJson(const std::string& className);
 
+// Beside a dragged thumb: the spec level under it and its cost.
+std::string DragPreview(int skill);
+
 // Whether a pasted text starts with a class name, so is meant as a plan code.
 bool StartsWithClass(const std::string& text);
 
@@ -58,6 +61,9 @@ public:
     std::string code() const;
     // The plan as the plan tool's readable table.
     std::string table() const;
+    // What limits each slider now and what points left is made of:
+    // {"sliders": [text per line], "pointsLeft": text}.
+    std::string limitTexts() const;
 
     // The state object, or "null" while no class is open.
     std::string state() const;

@@ -310,13 +310,28 @@ describe('the panels', () => {
     await page.mouse.down();
     await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
     assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
+    const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
+    const under = await page.$eval(slider, (input) => Number(input.value));
+    assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
     const fragment = await page.evaluate(() => location.hash);
     await page.mouse.up();
     const value = await page.$eval(slider, (input) => input.value);
     assert.notEqual(value, '1');
     assert.equal(await page.$eval(skill, (box) => box.textContent), value);
     assert.notEqual(await page.evaluate(() => location.hash), fragment, 'the release is a change');
+    assert.equal(await page.$eval('#frmBlademaster .preview', (tip) => getComputedStyle(tip).visibility), 'hidden');
     await page.click('#cmdBlademaster');
+  });
+
+  test('tooltips say what limits each slider and what points left is made of', async () => {
+    await page.click('#cmdWarden');
+    const tip = (control) => page.$eval(`#frmWarden [data-name="${control}"]`, (element) => element.title);
+    const lines = classOf('Warden').lines;
+    const parry = lines.find((line) => line.caption === 'Parry');
+    assert.match(await tip(parry.sliderName), /Opens at character level 15/, 'Parry, closed at level 6');
+    assert.match(await tip(lines[0].sliderName), /character level \(6\)/);
+    assert.match(await tip('lblPointsLeft'), /23/, 'points left');
+    await page.click('#cmdWarden');
   });
 
   test('a box with an explanation opens a modal dialog with its title and text; OK closes it', async () => {

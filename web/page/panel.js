@@ -32,6 +32,7 @@ export class PlannerPanel {
   // the catalogue's level entries and colours; `events` receives onChange(),
   // onExplain(title, text) and onClose().
   constructor(core, data, shared, events) {
+    this.core = core;
     this.data = data;
     this.shared = shared;
     this.events = events;
@@ -102,7 +103,10 @@ export class PlannerPanel {
     this.buildLabels(rows);
     this.buildBoxes();
 
-    this.releaseThumb = () => { this.thumbHeld = false; };
+    this.releaseThumb = () => {
+      this.thumbHeld = false;
+      this.hidePreview();
+    };
     for (const end of ['pointerup', 'pointercancel']) document.addEventListener(end, this.releaseThumb, true);
     this.window.addEventListener('keydown', (event) => {
       if (!event.ctrlKey || event.altKey || event.metaKey) return;
@@ -212,6 +216,9 @@ export class PlannerPanel {
     block.id = this.id('fraStats');
     block.dataset.name = 'fraStats';
     this.block = block;
+    this.preview = element('div', 'preview', block);
+    this.preview.setAttribute('aria-hidden', 'true');
+    this.preview.style.visibility = 'hidden';
     textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level');
     textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used');
     textBox('div', 'label align-center', block, layout.percentHeader, '%');
@@ -249,7 +256,13 @@ export class PlannerPanel {
     slider.id = this.id(line.sliderName);
     slider.dataset.name = line.sliderName;
     // One recalculation when the value is let go: a drag counts on release.
-    slider.addEventListener('change', () => this.moveSlider(i, Number(slider.value)));
+    slider.addEventListener('change', () => {
+      this.hidePreview();
+      this.moveSlider(i, Number(slider.value));
+    });
+    // While the thumb is dragged, the spec level under it and its cost show
+    // beside it; nothing is recalculated before it is let go.
+    slider.addEventListener('input', () => { if (this.thumbHeld) this.showPreview(slider); });
     slider.addEventListener('pointerdown', (event) => {
       this.thumbHeld = true;
       this.clickBeside(event, slider, i);
@@ -269,6 +282,20 @@ export class PlannerPanel {
     });
     return slider;
   }
+
+  showPreview(slider) {
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const fraction = max > min ? (Number(slider.value) - min) / (max - min) : 0;
+    this.preview.textContent = this.core.dragPreview(Number(slider.value));
+    this.preview.style.left = `${slider.offsetLeft + fraction * (slider.offsetWidth - THUMB_WIDTH)}px`;
+    this.preview.style.top = `${slider.offsetTop - 16}px`;
+    this.preview.style.visibility = 'visible';
+  }
+
+  // Hidden, not taken out of the layout: a change of layout under the thumb
+  // would end the drag.
+  hidePreview() { this.preview.style.visibility = 'hidden'; }
 
   // A click beside the thumb moves it one step towards the click, not to it.
   clickBeside(event, slider, i) {
@@ -363,6 +390,9 @@ export class PlannerPanel {
     this.pointsLeft.style.color = state.pointsLeftRed ? warning : normal;
     setText(this.total, state.totalText);
     name(this.pointsLeft, spoken.pointsLeft(state));
+    // Tooltips: what limits each slider now, and what points left is made of.
+    const limits = JSON.parse(this.planner.limitTexts());
+    this.pointsLeft.title = limits.pointsLeft;
     name(this.total, spoken.total(state));
     this.block.disabled = !state.blockEnabled;
     state.lines.forEach((line, i) => {
@@ -371,6 +401,7 @@ export class PlannerPanel {
       row.slider.max = String(line.maximum);
       row.slider.value = String(line.position);
       row.slider.disabled = !line.enabled;
+      row.slider.title = limits.sliders[i];
       const span = line.maximum - line.minimum;
       row.slider.style.setProperty('--f', String(span > 0 ? (line.position - line.minimum) / span : 0));
       setText(row.skill, line.skillText);
