@@ -222,7 +222,6 @@ window.addEventListener('hashchange', () => {
 // screen the whole stage is scaled down, and below a limit the panel moves
 // under the picker so it can stay larger.
 function fit() {
-  const stage = document.getElementById('stage');
   const holder = document.getElementById('fit');
   const available = document.documentElement.clientWidth - 2 * GAP;
   const pickerWidth = picker.offsetWidth;
