@@ -1,9 +1,10 @@
 // The WebAssembly core against the native one: for every class, a seeded
 // random sequence of the operations the page uses is run through the wasm
 // planner and, as a script, through `skillcalc-cli --script --json`; after
-// every step both must answer with the same JSON text, key for key. Plan
-// codes written along the way are read back by the wasm core and replayed,
-// step for step, by the plan tool: both must build the same state.
+// every step both must answer with the same JSON text, key for key, plan
+// codes included. Codes written along the way are read back by the wasm core
+// and replayed, step for step, by the plan tool: both must build the same
+// state.
 //
 // SKILLCALC_WEB_PAGE: the built page folder (skillcalc.js, skillcalc.wasm).
 // SKILLCALC_CLI: the native plan tool. SKILLCALC_SEED: another seed to try.
@@ -53,6 +54,7 @@ function randomStep(random, planner, data) {
     return { command: `step ${direction > 0 ? '+1' : '-1'}`, run: () => (planner.stepLevel(direction), planner.state()) };
   }
   if (roll < 0.35) return { command: 'type x', run: () => (planner.typeLevelText(), planner.state()) };
+  if (roll < 0.38) return { command: 'code', run: () => JSON.stringify({ code: planner.code() }) };
   if (roll < 0.42) {
     const line = pick(lineCount);
     return { command: `explain ${line + 1}`, run: () => planner.explanation(line) };
