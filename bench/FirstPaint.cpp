@@ -15,8 +15,8 @@ double MsSinceLaunch(std::int64_t ns) {
     return static_cast<double>(ns - std::strtoll(mark, nullptr, 10)) / 1e6;
 }
 
-void Report(const char* name, double milliseconds) {
-    std::printf("%s %.3f\n", name, milliseconds);
+void Report(const QByteArray& name, double milliseconds) {
+    std::printf("%s %.3f\n", name.constData(), milliseconds);
     std::fflush(stdout);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Clock.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ namespace skillcalc::bench {
 double MsSinceLaunch(std::int64_t ns);
 
 // Prints one "name value" line on stdout and flushes it.
-void Report(const char* name, double milliseconds);
+void Report(const QByteArray& name, double milliseconds);
 
 class FirstPaintWatch : public QObject {
     Q_OBJECT

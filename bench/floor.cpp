@@ -1,17 +1,36 @@
 // The floor: the least a Qt Widgets program does to show a window the size
 // of the class picker (144 x 314 at 96 dpi). With --empty the window is
-// bare; otherwise it holds a few labels in the program's own fonts, since
-// every program that draws text pays for the font machinery. Quits at the
-// end of its first paint and prints the time since the launcher's start
-// mark ("startup_ms") and how long that paint took ("first_paint_ms").
+// bare; otherwise it holds a few labels in the faces the program draws with
+// here (the metric-compatible substitutes it installs), named directly, with
+// no font lookup of the program's own: every program that draws text pays
+// for the font machinery, and the program's lookups are its own cost. Quits
+// at the end of its first paint and prints the time since the launcher's
+// start mark ("startup_ms") and how long that paint took ("first_paint_ms").
 #include "FirstPaint.h"
-#include "Look.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
 #include <cstring>
+
+namespace {
+
+QFont Face(const char* family, double pointSize, bool bold, int stretch) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setStretch(stretch);
+    return font;
+}
+
+void AddLabel(QWidget& window, const char* text, const QFont& font, const QRect& place) {
+    auto* label = new QLabel(QString::fromLatin1(text), &window);
+    label->setFont(font);
+    label->setGeometry(place);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace skillcalc;
@@ -27,18 +46,11 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setObjectName("floor");
     window.setWindowTitle("floor");
-    window.resize(look::ToPixels(2160, 4710));
+    window.resize(144, 314);
     if (!empty) {
-        window.setFont(look::SansFont());
-        auto* title = new QLabel("Skills Calculator", &window);
-        title->setFont(look::SerifFont(12, true, false));
-        look::Place(*title, {120, -25, 1815, 255});
-        auto* name = new QLabel("Nightshade", &window);
-        name->setFont(look::SansFont(9.75, true));
-        look::Place(*name, {120, 240, 1935, 375});
-        auto* date = new QLabel("10/1/01", &window);
-        date->setFont(look::SmallFont(6));
-        look::Place(*date, {0, 4440, 495, 255});
+        AddLabel(window, "Skills Calculator", Face("Liberation Serif", 12, true, 100), {8, -2, 121, 17});
+        AddLabel(window, "Nightshade", Face("Liberation Sans", 9.75, true, 90), {8, 16, 129, 25});
+        AddLabel(window, "10/1/01", Face("Liberation Sans", 6, false, 90), {0, 296, 33, 17});
     }
     window.show();
     return QApplication::exec();

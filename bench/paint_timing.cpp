@@ -5,12 +5,14 @@
 //   skillcalc_paint_timing                 start-up to the end of the picker's
 //                                          first paint ("startup_ms") and that
 //                                          paint alone ("first_paint_ms"), then quits
+//                                          once idle
 //   skillcalc_paint_timing CLASS [N]       then also clicks the class's button and
 //                                          times the window to the end of its first
 //                                          paint: "open_cold_ms" once, then N times
 //                                          (default 5) "open_reshow_ms" (hidden and
 //                                          shown again) and "open_warm_ms" (closed
-//                                          and created anew)
+//                                          and created anew), each also split into
+//                                          "_click_ms" and "_paint_ms"
 #include "FirstPaint.h"
 #include "Global.h"
 
@@ -20,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace skillcalc::bench {
 namespace {
@@ -51,14 +54,21 @@ void ClickClassButton() {
 }
 
 // Clicks the class button and reports the time to the end of the window's
-// first paint under `name`; then runs `next`.
-void TimeOpen(const char* name, std::function<void()> next) {
+// first paint as "open_<kind>_ms", split into the click's own handling
+// (building and showing the window) "_click_ms" and the paint "_paint_ms";
+// then runs `next`.
+void TimeOpen(const char* kind, std::function<void()> next) {
+    const QByteArray name = QByteArray("open_") + kind;
     const std::int64_t start = NowNs();
-    g_watch->arm("frm" + g_className, [name, start, next](std::int64_t, std::int64_t end) {
-        Report(name, static_cast<double>(end - start) / 1e6);
+    auto clicked = std::make_shared<std::int64_t>(0);
+    g_watch->arm("frm" + g_className, [name, start, clicked, next](std::int64_t paintStart, std::int64_t end) {
+        Report(name + "_ms", static_cast<double>(end - start) / 1e6);
+        Report(name + "_click_ms", static_cast<double>(*clicked - start) / 1e6);
+        Report(name + "_paint_ms", static_cast<double>(end - paintStart) / 1e6);
         QTimer::singleShot(kSettleMs, next);
     });
     ClickClassButton();
+    *clicked = NowNs();
 }
 
 // The picker refuses to close, which would cancel QCoreApplication::quit():
@@ -70,9 +80,9 @@ void Repeat(int left) {
     }
     ClickClassButton();  // hides the window
     QTimer::singleShot(kSettleMs, [left] {
-        TimeOpen("open_reshow_ms", [left] {
+        TimeOpen("reshow", [left] {
             ClassWindow()->close();  // the window and its plan are discarded
-            QTimer::singleShot(kSettleMs, [left] { TimeOpen("open_warm_ms", [left] { Repeat(left - 1); }); });
+            QTimer::singleShot(kSettleMs, [left] { TimeOpen("warm", [left] { Repeat(left - 1); }); });
         });
     });
 }
@@ -83,10 +93,12 @@ void InstallWatch() {
         Report("startup_ms", MsSinceLaunch(end));
         Report("first_paint_ms", static_cast<double>(end - paintStart) / 1e6);
         if (g_className.isEmpty()) {
-            QCoreApplication::exit(0);
+            // Stay until the program is idle, so that its peak RSS includes
+            // what it does right after start-up.
+            QTimer::singleShot(kSettleMs, [] { QCoreApplication::exit(0); });
             return;
         }
-        QTimer::singleShot(kSettleMs, [] { TimeOpen("open_cold_ms", [] { Repeat(g_repeats); }); });
+        QTimer::singleShot(kSettleMs, [] { TimeOpen("cold", [] { Repeat(g_repeats); }); });
     });
 }
 
