@@ -43,10 +43,13 @@ struct Resolved {
     bool named = false;    // the face itself is installed
 };
 
-Resolved Resolve(Face face) {
+// `installed` is the font database's list of families: asking it once is
+// cheap, while QFontDatabase::hasFamily runs fontconfig's substitution rules
+// on every call.
+Resolved Resolve(Face face, const QStringList& installed) {
     const QStringList candidates = Candidates(face);
     for (qsizetype i = 0; i < candidates.size(); ++i)
-        if (QFontDatabase::hasFamily(candidates[i])) return {{candidates[i]}, i == 0};
+        if (installed.contains(candidates[i], Qt::CaseInsensitive)) return {{candidates[i]}, i == 0};
     return {candidates, false};
 }
 
@@ -70,12 +73,15 @@ QFont MakeFont(const Resolved& resolved, Face face, double pointSize, bool bold,
     return font;
 }
 
-// Asking the font database costs a fontconfig query each time, and a window
-// asks for the same few fonts dozens of times: each face is resolved once and
-// each font made once per application object, then copied (copies share
-// their data). Both caches empty when the application object goes, while
-// the fonts can still be released. Used from the user-interface thread only.
+// A window asks for the same few fonts dozens of times: the installed
+// families are listed once, each face resolved once and each font made once
+// per application object, then copied (copies share their data, and with it
+// the font engine Qt matched for them). The cache empties when the
+// application object goes, while the fonts can still be released. Used from
+// the user-interface thread only.
 struct FontCache {
+    bool ready = false;
+    QStringList installed;
     std::map<Face, Resolved> faces;
     std::map<std::tuple<Face, double, bool, bool>, QFont> fonts;
 };
@@ -87,12 +93,16 @@ FontCache& Cache() {
 
 QFont CachedFont(Face face, double pointSize, bool bold, bool italic) {
     FontCache& cache = Cache();
-    if (cache.faces.empty()) qAddPostRoutine([] { Cache() = FontCache{}; });
+    if (!cache.ready) {
+        qAddPostRoutine([] { Cache() = FontCache{}; });
+        cache.installed = QFontDatabase::families();
+        cache.ready = true;
+    }
     const auto key = std::make_tuple(face, pointSize, bold, italic);
     auto font = cache.fonts.find(key);
     if (font == cache.fonts.end()) {
         auto resolved = cache.faces.find(face);
-        if (resolved == cache.faces.end()) resolved = cache.faces.emplace(face, Resolve(face)).first;
+        if (resolved == cache.faces.end()) resolved = cache.faces.emplace(face, Resolve(face, cache.installed)).first;
         font = cache.fonts.emplace(key, MakeFont(resolved->second, face, pointSize, bold, italic)).first;
     }
     return font->second;
