@@ -89,19 +89,19 @@ for p in "${platforms[@]}"; do
         "| $(ms "$(med "$p.skillcalc.first_paint_ms")") |"
 done
 echo
-echo "| peak RSS | empty floor | floor with labels | skillcalc | vs labels | vs empty |"
+echo "| peak RSS (skillcalc until idle after start-up) | empty floor | floor with labels | skillcalc | vs labels | vs empty |"
 echo "|---|---|---|---|---|---|"
 for p in "${platforms[@]}"; do
     e=$(med "$p.empty.peak_rss_kib") l=$(med "$p.labels.peak_rss_kib") s=$(med "$p.skillcalc.peak_rss_kib")
     echo "| $(label "$p") | $(mib "$e") | $(mib "$l") | $(mib "$s") | $(ratio "$s" "$l") | $(ratio "$s" "$e") |"
 done
 echo
-echo "| class window, click to end of first paint | cold | warm (created anew) | shown again | peak RSS |"
-echo "|---|---|---|---|---|"
+echo "| class window, click to end of first paint | cold | of which the paint | warm (created anew) | shown again | peak RSS |"
+echo "|---|---|---|---|---|---|"
 for p in "${platforms[@]}"; do
     for class in "${classes[@]}"; do
         f="$p.open-$class"
-        echo "| $class, $(label "$p") | $(ms "$(med "$f.open_cold_ms")") | $(ms "$(med "$f.open_warm_ms")")" \
-            "| $(ms "$(med "$f.open_reshow_ms")") | $(mib "$(med "$f.peak_rss_kib")") |"
+        echo "| $class, $(label "$p") | $(ms "$(med "$f.open_cold_ms")") | $(ms "$(med "$f.open_cold_paint_ms")")" \
+            "| $(ms "$(med "$f.open_warm_ms")") | $(ms "$(med "$f.open_reshow_ms")") | $(mib "$(med "$f.peak_rss_kib")") |"
     done
 done
