@@ -2,25 +2,29 @@
 # Starts the program under a virtual X server with a window manager, clicks
 # every enabled class button in turn and saves a screenshot of the picker
 # with that class's window beside it into docs/screenshots/.
+# SKILLCALC_SCREENSHOT_DIR saves them elsewhere; SKILLCALC_APP takes another
+# build of the program (tools/compare-looks.sh compares two builds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh build test screenshots
 tools/build.sh >/dev/null
 build="${SKILLCALC_BUILD_DIR:-build}"
-out=docs/screenshots
+out="${SKILLCALC_SCREENSHOT_DIR:-docs/screenshots}"
 mkdir -p "$out"
 
-display=:57
-Xvfb "$display" -screen 0 1024x600x24 -dpi 96 -nolisten tcp &
+# A display of its own: other virtual X servers may run on this machine.
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 1024x600x24 -dpi 96 -nolisten tcp &
 xvfb=$!
+app="" wm=""
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+read -r -t 10 display <&5 || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
-sleep 1
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-"$build/windows/skillcalc" &
+"${SKILLCALC_APP:-$build/windows/skillcalc}" &
 app=$!
 
 picker=""

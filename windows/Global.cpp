@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "frmMain.h"
 #include "SkillcalcVersion.h"
+#include "WarmUp.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -112,6 +113,7 @@ int Main(int argc, char** argv) {
     // the program ends through Exit alone.
     QApplication::setQuitOnLastWindowClosed(false);
     frmMain picker;
+    WarmUpAfterFirstPaint(picker);
     picker.show();
     return QApplication::exec();
 }
