@@ -16,6 +16,8 @@ namespace skillcalc::cli {
 
 namespace {
 
+constexpr std::size_t kMaxParserMessage = 200;
+
 constexpr std::string_view kHelpFooter = R"(Plan one class:
   skillcalc-cli CLASS [LEVEL] [LINE=N ...]
   opens CLASS, chooses LEVEL (6 to 50, default 6) and moves each LINE's
@@ -142,7 +144,8 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error, io.out, io.err);
-        throw UsageError{error.what()};
+        // The parser's messages hold the offending argument as it was given.
+        throw UsageError{Printable(error.what(), kMaxParserMessage)};
     }
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
     const bool hasClass = app.count("CLASS") > 0;

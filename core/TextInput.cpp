@@ -37,14 +37,16 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return prefix.size() <= text.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string Quoted(std::string_view userText) {
-    std::string quoted = "'";
-    for (char c : userText.substr(0, kMaxQuoted)) {
+std::string Printable(std::string_view text, std::size_t maxLength) {
+    std::string printable;
+    for (char c : text.substr(0, maxLength)) {
         const auto byte = static_cast<unsigned char>(c);
-        quoted += byte >= 0x20 && byte < 0x7F ? c : '?';
+        printable += byte >= 0x20 && byte < 0x7F ? c : '?';
     }
-    if (userText.size() > kMaxQuoted) quoted += "...";
-    return quoted + "'";
+    if (text.size() > maxLength) printable += "...";
+    return printable;
 }
+
+std::string Quoted(std::string_view userText) { return "'" + Printable(userText, kMaxQuoted) + "'"; }
 
 }  // namespace skillcalc

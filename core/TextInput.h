@@ -4,6 +4,7 @@
 // the plan-code reader and the front ends, so every one of them accepts the
 // same input and words its refusals the same way.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 // User text quoted for a message: shortened, control and non-ASCII bytes
 // replaced by '?', so hostile input cannot break the output line.
 std::string Quoted(std::string_view userText);
+// The same replacement without quotes, for a message that holds user text.
+std::string Printable(std::string_view text, std::size_t maxLength);
 
 }  // namespace skillcalc

@@ -213,6 +213,9 @@ TEST(PlanCommand, UsageErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {"line number zero", {"Bard", "6", "0=2"}},
         {"usage error after a refused step", {"Bard", "6", "Regrowth=9", "Nowhere=2"}},
         {"unknown option", {"--bogus"}},
+        {"unknown option with a line break and control bytes", {"--bo\ngus\x17\x1b[31m"}},
+        {"endless unknown option", {"--" + std::string(100000, 'b')}},
+        {"unexpected arguments with a line break", {"--list", "a\nb", "c\rd"}},
         {"list with a class", {"--list", "Bard"}},
         {"script with a class", {"--script", "Bard"}},
     };
@@ -223,6 +226,9 @@ TEST(PlanCommand, UsageErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
         EXPECT_EQ(result.err.rfind("skillcalc-cli: ", 0), 0u) << result.err;
+        // One short printable line, whatever bytes the arguments held.
+        EXPECT_LT(result.err.size(), 1000u);
+        for (char c : result.err) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
     }
 }
 
