@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named groups need, but only those
 # that are missing; through sudo when not run as root.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test screenshots package web npm)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test sanitize libcxx screenshots package web npm)
 set -euo pipefail
 
 declare -A groups
@@ -19,6 +19,11 @@ groups[test]+=" metacity"
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 # Checks of the installed desktop entry, metainfo and manuals.
 groups[test]+=" desktop-file-utils appstream groff-base"
+# The sanitizer build, the fuzz targets (clang and its runtimes) and readable
+# sanitizer stacks (llvm-symbolizer).
+groups[sanitize]="clang-14 libclang-rt-14-dev llvm-14"
+# The core compiled against LLVM's own C++ library.
+groups[libcxx]="clang-14 libc++-14-dev libc++abi-14-dev"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 # Building the Debian package (dpkg-shlibdeps, file) and checking it installed.

@@ -1,8 +1,86 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (GUI tests headless).
+# Usage: tools/test.sh [--quick]
+#   no option  everything CI checks; each step fails the run on any error:
+#              1. GCC: the build in build/ and every CTest test;
+#              2. clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+#                 LeakSanitizer: the build in build-asan/ and every CTest test
+#                 there; any sanitizer report fails the step;
+#              3. the core and the classes compiled against LLVM's C++ library
+#                 (build-libcxx/);
+#              4. every libFuzzer target for 30 s (tools/fuzz.sh, build-fuzz/).
+#   --quick    step 1 only, for a quick check while developing.
+# Every build treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh build test web  # web: the browser edition and its tests
-tools/build.sh
+root=$PWD
+quick=false
+case "${1:-}" in
+    "") ;;
+    --quick) quick=true ;;
+    *) echo "usage: tools/test.sh [--quick]" >&2; exit 2 ;;
+esac
+
+step() {  # step TITLE FUNCTION: runs one step and tells how long it took
+    echo "==== $1"
+    local start=$SECONDS
+    "$2"
+    echo "==== $1: passed in $((SECONDS - start)) s"
+}
+
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+
+# ---- 1. GCC build and every test ----
+gcc_build_and_tests() {
+    cmake -S . -B "${SKILLCALC_BUILD_DIR:-build}" -DSKILLCALC_WERROR=ON >/dev/null
+    tools/build.sh
+    ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+}
+
+# ---- 2. clang build with the sanitizers, and every test under them ----
+# Reports go to files rather than to a test's output, so even a report from
+# a child process whose output a test ignores fails the step.
+sanitizer_build_and_tests() {
+    local build=build-asan
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+        -DSKILLCALC_SANITIZE=ON -DSKILLCALC_WERROR=ON >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+    local reports="$root/$build/sanitizer-reports"
+    rm -rf "$reports" && mkdir -p "$reports"
+    local status=0
+    ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$reports/asan" \
+    LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan" \
+    ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)" \
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+    if [ -n "$(ls -A "$reports")" ]; then
+        echo "Sanitizer reports:"
+        for report in "$reports"/*; do echo "--- $report"; cat "$report"; done
+        return 1
+    fi
+    return "$status"
+}
+
+# ---- 3. the core and the classes against LLVM's own C++ library ----
+libcxx_core() {
+    local build=build-libcxx
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS="-stdlib=libc++" -DSKILLCALC_WERROR=ON >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target skillcalc_classes
+}
+
+# ---- 4. every fuzz target for a bounded time ----
+fuzz_targets() {
+    tools/fuzz.sh 30
+}
+
+if $quick; then
+    tools/install-deps.sh build test web  # web: the browser edition and its tests
+    step "GCC build and tests" gcc_build_and_tests
+    exit 0
+fi
+tools/install-deps.sh build test web sanitize libcxx
+step "GCC build and tests" gcc_build_and_tests
+step "Sanitizer build (clang) and tests" sanitizer_build_and_tests
+step "Core and classes with LLVM's C++ library" libcxx_core
+step "Fuzz targets, 30 s each" fuzz_targets
