@@ -18,7 +18,7 @@ using fuzz::Require;
 
 bool IsErrorAnswer(std::string_view answer, bool json) {
     if (!json) return answer.starts_with("error: ");
-    const cli::Json parsed = cli::Json::parse(answer, nullptr, /*allow_exceptions=*/false);
+    const Json parsed = Json::parse(answer, nullptr, /*allow_exceptions=*/false);
     Require(!parsed.is_discarded() && parsed.is_object(), "a JSON answer is not one JSON object", answer);
     return parsed.contains("error");
 }
