@@ -18,7 +18,10 @@ cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; }
 trap cleanup EXIT
 
 exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the accessibility bus launcher connects to the server and leaves
+# again; without it the server resets then, and refuses the program if it
+# connects in that moment.
+Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 number <&5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$number"
