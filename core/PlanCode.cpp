@@ -495,7 +495,10 @@ std::vector<std::string> PlanCodeWords(const PlannerState& state) {
 
 std::string WritePlanCode(const PlannerState& state) {
     std::string code;
-    for (const std::string& word : PlanCodeWords(state)) code += (code.empty() ? "" : " ") + ShellWord(word);
+    for (const std::string& word : PlanCodeWords(state)) {
+        if (!code.empty()) code += ' ';
+        code += ShellWord(word);
+    }
     return code;
 }
 

@@ -34,9 +34,9 @@ void ApplyClosedGate(PlannerState& state, std::size_t index) {
         LineState& line = state.lines[index];
         line.skill = 1;
         line.used = 0;
-        line.skillText = "1";
-        line.usedText = "0";
-        line.percentText = "0";
+        AssignNumberText(line.skillText, line.skill);
+        AssignNumberText(line.usedText, line.used);
+        AssignNumberText(line.percentText, 0);
         // The shown "0" is no warning, whatever the last recalculation coloured.
         line.percentRed = false;
         ClearLineAbilityText(state, index);

@@ -47,6 +47,11 @@ std::string Printable(std::string_view text, std::size_t maxLength) {
     return printable;
 }
 
-std::string Quoted(std::string_view userText) { return "'" + Printable(userText, kMaxQuoted) + "'"; }
+std::string Quoted(std::string_view userText) {
+    std::string quoted = "'";
+    quoted += Printable(userText, kMaxQuoted);
+    quoted += '\'';
+    return quoted;
+}
 
 }  // namespace skillcalc

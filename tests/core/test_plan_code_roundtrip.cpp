@@ -84,10 +84,11 @@ TEST(PlanCodeRoundTrip, RandomTypedCodesWriteCodesThatReadBack) {
         const ClassProfile& profile = *classes[rng() % classes.size()].profile;
         std::string code = std::string(profile.name) + " " + std::to_string(kFirstLevel + rng() % kLevelCount);
         for (auto i = 0u, steps = static_cast<unsigned>(rng() % 10); i < steps; ++i) {
+            code += ' ';
             if (rng() % 5 == 0)
-                code += " " + std::to_string(kFirstLevel + rng() % kLevelCount);
+                code += std::to_string(kFirstLevel + rng() % kLevelCount);
             else
-                code += " " + std::to_string(1 + rng() % profile.lines.size()) + "=" + std::to_string(1 + rng() % 30);
+                code += std::to_string(1 + rng() % profile.lines.size()) + "=" + std::to_string(1 + rng() % 30);
         }
         const PlanFromCode first = ReadPlanCode(code);
         if (!first.state) continue;

@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "IconPalette.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QtTest>
 
@@ -23,6 +24,24 @@ private slots:
     void holdsTheDesignSize() {
         QVERIFY(AppIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(IconImage(32).size(), QSize(32, 32));
+    }
+
+    // Every embedded file is one size of the icon, with the pixels Qt's own
+    // image loading reads from it.
+    void holdsEveryEmbeddedFile_data() {
+        QTest::addColumn<QString>("file");
+        QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QTest::newRow(qPrintable(file)) << file;
+        }
+    }
+    void holdsEveryEmbeddedFile() {
+        QFETCH(QString, file);
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        QVERIFY(AppIcon().availableSizes().contains(expected.size()));
+        QCOMPARE(AppIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
     }
 
     void everySizeKeepsThePalette_data() {
