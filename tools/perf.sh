@@ -73,14 +73,18 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 measure
 
 label() { [ "$1" = xcb ] && echo "Xvfb" || echo "$1"; }
+# against_floors TITLE KEY FORMAT: one row per platform, the program beside both floors.
+against_floors() {
+    echo "| $1 | empty floor | floor with labels | skillcalc | vs labels | vs empty |"
+    echo "|---|---|---|---|---|---|"
+    for p in "${platforms[@]}"; do
+        e=$(med "$p.empty.$2") l=$(med "$p.labels.$2") s=$(med "$p.skillcalc.$2")
+        echo "| $(label "$p") | $($3 "$e") | $($3 "$l") | $($3 "$s") | $(ratio "$s" "$l") | $(ratio "$s" "$e") |"
+    done
+}
 echo "Medians of $runs runs each on $(nproc) cores; Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)."
 echo
-echo "| start-up to first paint | empty floor | floor with labels | skillcalc | vs labels | vs empty |"
-echo "|---|---|---|---|---|---|"
-for p in "${platforms[@]}"; do
-    e=$(med "$p.empty.startup_ms") l=$(med "$p.labels.startup_ms") s=$(med "$p.skillcalc.startup_ms")
-    echo "| $(label "$p") | $(ms "$e") | $(ms "$l") | $(ms "$s") | $(ratio "$s" "$l") | $(ratio "$s" "$e") |"
-done
+against_floors "start-up to first paint" startup_ms ms
 echo
 echo "| the first paint alone | empty floor | floor with labels | skillcalc (picker) |"
 echo "|---|---|---|---|"
@@ -89,12 +93,7 @@ for p in "${platforms[@]}"; do
         "| $(ms "$(med "$p.skillcalc.first_paint_ms")") |"
 done
 echo
-echo "| peak RSS (skillcalc until idle after start-up) | empty floor | floor with labels | skillcalc | vs labels | vs empty |"
-echo "|---|---|---|---|---|---|"
-for p in "${platforms[@]}"; do
-    e=$(med "$p.empty.peak_rss_kib") l=$(med "$p.labels.peak_rss_kib") s=$(med "$p.skillcalc.peak_rss_kib")
-    echo "| $(label "$p") | $(mib "$e") | $(mib "$l") | $(mib "$s") | $(ratio "$s" "$l") | $(ratio "$s" "$e") |"
-done
+against_floors "peak RSS (skillcalc until idle after start-up)" peak_rss_kib mib
 echo
 echo "| class window, click to end of first paint | cold | of which the paint | warm (created anew) | shown again | peak RSS |"
 echo "|---|---|---|---|---|---|"

@@ -22,6 +22,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("code", &WebPlanner::code)
         .function("table", &WebPlanner::table)
         .function("limitTexts", &WebPlanner::limitTexts)
+        .function("spokenNames", &WebPlanner::spokenNames)
         .function("undo", &WebPlanner::undo)
         .function("redo", &WebPlanner::redo)
         .function("recorded", &WebPlanner::recorded)

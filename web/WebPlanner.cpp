@@ -3,6 +3,7 @@
 #include "LimitTexts.h"
 #include "PlanCodes.h"
 #include "PlanTable.h"
+#include "SpokenNames.h"
 #include "StateJson.h"
 
 #include <cstdio>
@@ -209,6 +210,26 @@ std::string WebPlanner::limitTexts() const {
     Json sliders = Json::array();
     for (std::size_t i = 0; i < m_state->lines.size(); ++i) sliders.push_back(SliderLimitText(*m_state, i));
     return Dump({{"sliders", std::move(sliders)}, {"pointsLeft", PointsLeftTooltip(*m_state)}});
+}
+
+std::string WebPlanner::spokenNames() const {
+    if (!m_state) return "null";
+    Json lines = Json::array();
+    for (std::size_t i = 0; i < m_state->lines.size(); ++i) {
+        const std::string_view caption = m_state->profile->lines[i].caption;
+        const LineState& line = m_state->lines[i];
+        lines.push_back({{"skill", SkillBoxName(caption, line)},
+                         {"used", UsedBoxName(caption, line)},
+                         {"percent", PercentBoxName(caption, line)},
+                         {"abilities", AbilityBoxName(caption, line)}});
+    }
+    return Dump({{"levelField", kLevelFieldName},
+                 {"levelDown", kLevelDownName},
+                 {"levelUp", kLevelUpName},
+                 {"pointsPerLevel", kPointsPerLevelName},
+                 {"pointsLeft", PointsLeftName(*m_state)},
+                 {"total", TotalPointsName(*m_state)},
+                 {"lines", std::move(lines)}});
 }
 
 bool StartsWithClass(const std::string& text) { return StartsWithClassName(text); }

@@ -65,6 +65,12 @@ public:
     // {"sliders": [text per line], "pointsLeft": text}.
     std::string limitTexts() const;
 
+    // What a screen reader says for each control, values and warnings
+    // included: {"levelField", "levelDown", "levelUp", "pointsPerLevel",
+    // "pointsLeft", "total", "lines": [{"skill", "used", "percent",
+    // "abilities"}]}, or "null" while no class is open.
+    std::string spokenNames() const;
+
     // The state object, or "null" while no class is open.
     std::string state() const;
     // The explanation object of line `line`'s ability box (title and text null when it has none).

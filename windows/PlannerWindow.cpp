@@ -1,7 +1,6 @@
 #include "PlannerWindow.h"
 
 #include "AbilityBox.h"
-#include "AccessibleNames.h"
 #include "BorderedLabel.h"
 #include "LevelFieldAccessible.h"
 #include "LimitTexts.h"
@@ -11,6 +10,7 @@
 #include "PlanPaste.h"
 #include "PlanTable.h"
 #include "SliderThumb.h"
+#include "SpokenNames.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -76,7 +76,8 @@ void SetWarning(QLabel& label, bool red) {
 
 // Renames only on a change, so a redraw that changes nothing tells a screen
 // reader nothing.
-void SetName(QWidget& widget, const QString& name) {
+void SetName(QWidget& widget, const std::string& spoken) {
+    const QString name = QString::fromStdString(spoken);
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
@@ -141,14 +142,14 @@ void PlannerWindow::buildLevelAndPoints() {
     m_level->setInsertPolicy(QComboBox::NoInsert);
     m_level->setCompleter(nullptr);
     m_level->setMaxVisibleItems(12);
-    m_level->setAccessibleName(accessible::kLevelField);
+    m_level->setAccessibleName(ToQString(kLevelFieldName));
     for (int i = 0; i < kLevelCount; ++i) m_level->addItem(QString::fromStdString(LevelEntryText(i)));
     // Typed text never chooses a level: only an entry picked from the list
     // (or with the arrow keys) does. The combo box would otherwise select a
     // matching entry when editing ends.
     disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
-    m_level->lineEdit()->setAccessibleName(accessible::kLevelField);
+    m_level->lineEdit()->setAccessibleName(ToQString(kLevelFieldName));
     look::Place(*m_level, m_layout.levelRows.levelList);
     m_level->installEventFilter(this);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
@@ -156,13 +157,13 @@ void PlannerWindow::buildLevelAndPoints() {
 
     m_levelDown = new QPushButton("-", this);
     m_levelDown->setObjectName("cmdLevelDown");
-    m_levelDown->setAccessibleName(accessible::kLevelDown);
+    m_levelDown->setAccessibleName(ToQString(kLevelDownName));
     look::Place(*m_levelDown, m_layout.levelRows.levelDown);
     connect(m_levelDown, &QPushButton::clicked, this, [this] { stepLevel(-1); });
 
     m_levelUp = new QPushButton("+", this);
     m_levelUp->setObjectName("cmdLevelUp");
-    m_levelUp->setAccessibleName(accessible::kLevelUp);
+    m_levelUp->setAccessibleName(ToQString(kLevelUpName));
     look::Place(*m_levelUp, m_layout.levelRows.levelUp);
     connect(m_levelUp, &QPushButton::clicked, this, [this] { stepLevel(+1); });
 
@@ -170,7 +171,7 @@ void PlannerWindow::buildLevelAndPoints() {
         ->setObjectName("label2_0");
     m_pointsPerLevel = new QLineEdit(ToQString(m_profile.pointsPerLevelText), this);
     m_pointsPerLevel->setObjectName("Text1");
-    m_pointsPerLevel->setAccessibleName(accessible::kPointsPerLevel);
+    m_pointsPerLevel->setAccessibleName(ToQString(kPointsPerLevelName));
     m_pointsPerLevel->setReadOnly(true);
     m_pointsPerLevel->setFocusPolicy(Qt::ClickFocus);
     QPalette menuColour = m_pointsPerLevel->palette();
@@ -424,10 +425,10 @@ void PlannerWindow::redraw() {
     }
     m_pointsLeft->setText(QString::fromStdString(m_state.pointsLeftText));
     SetWarning(*m_pointsLeft, m_state.pointsLeftRed);
-    SetName(*m_pointsLeft, accessible::PointsLeftName(m_state));
+    SetName(*m_pointsLeft, PointsLeftName(m_state));
     m_pointsLeft->setToolTip(QString::fromStdString(PointsLeftTooltip(m_state)));
     m_total->setText(QString::fromStdString(m_state.totalText));
-    SetName(*m_total, accessible::TotalPointsName(m_state));
+    SetName(*m_total, TotalPointsName(m_state));
     m_block->setEnabled(m_state.blockEnabled);
 
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -449,10 +450,10 @@ void PlannerWindow::redraw() {
         row.box->setText(QString::fromStdString(line.abilityText));
 
         const std::string_view caption = m_profile.lines[i].caption;
-        SetName(*row.skill, accessible::SkillBoxName(caption, line));
-        SetName(*row.used, accessible::UsedBoxName(caption, line));
-        SetName(*row.percent, accessible::PercentBoxName(caption, line));
-        SetName(*row.box, accessible::AbilityBoxName(caption, line));
+        SetName(*row.skill, SkillBoxName(caption, line));
+        SetName(*row.used, UsedBoxName(caption, line));
+        SetName(*row.percent, PercentBoxName(caption, line));
+        SetName(*row.box, AbilityBoxName(caption, line));
     }
     m_shownFieldText = m_level->currentText();
 }

@@ -7,21 +7,6 @@ import { element, place, px, setText, textBox } from './look.js';
 
 const THUMB_WIDTH = 11;  // matches the style sheet's slider thumb
 
-// What a screen reader says for each control, in the words the class windows
-// use; a value box's name carries its value and its warning.
-const spoken = {
-  levelField: 'Character level',
-  levelDown: 'Level down',
-  levelUp: 'Level up',
-  pointsPerLevel: 'Points per level',
-  skill: (caption, line) => `${caption} spec level: ${line.skillText}`,
-  used: (caption, line) => `${caption} points used: ${line.usedText}`,
-  percent: (caption, line) => `${caption} percent of total: ${line.percentText}${line.percentRed ? ' (over 100 percent)' : ''}`,
-  abilities: (caption, line) => `${caption} abilities: ${line.abilityText || 'none'}`,
-  pointsLeft: (state) => `Points left: ${state.pointsLeftText}${state.pointsLeftRed ? ' (over budget)' : ''}`,
-  total: (state) => `Total points: ${state.totalText}`,
-};
-
 // Renames only on a change, so a redraw that changes nothing says nothing.
 function name(control, text) {
   if (control.getAttribute('aria-label') !== text) control.setAttribute('aria-label', text);
@@ -38,6 +23,8 @@ export class PlannerPanel {
     this.events = events;
     this.planner = new core.Planner();
     this.planner.open(data.name);
+    // What a screen reader says for each control, in the words of the core.
+    this.spoken = JSON.parse(this.planner.spokenNames());
     this.rows = [];
     this.listIndex = 0;  // the list entry last chosen, where the arrow keys step from
     // The level field's text before each step, to bring typed text back with
@@ -135,7 +122,7 @@ export class PlannerPanel {
     field.autocomplete = 'off';
     field.spellcheck = false;
     field.setAttribute('role', 'combobox');
-    field.setAttribute('aria-label', spoken.levelField);
+    field.setAttribute('aria-label', this.spoken.levelField);
     field.setAttribute('aria-expanded', 'false');
     field.setAttribute('aria-controls', this.id('cmbLevel-list'));
     const list = element('select', '', wrap);
@@ -169,7 +156,7 @@ export class PlannerPanel {
     button.id = this.id(name);
     button.dataset.name = name;
     button.addEventListener('click', () => this.act(() => this.planner.stepLevel(direction)));
-    button.setAttribute('aria-label', direction < 0 ? spoken.levelDown : spoken.levelUp);
+    button.setAttribute('aria-label', direction < 0 ? this.spoken.levelDown : this.spoken.levelUp);
     if (direction < 0) this.down = button; else this.up = button;
   }
 
@@ -180,7 +167,7 @@ export class PlannerPanel {
     text.value = this.data.pointsPerLevelText;
     text.id = this.id('Text1');
     text.dataset.name = 'Text1';
-    text.setAttribute('aria-label', spoken.pointsPerLevel);
+    text.setAttribute('aria-label', this.spoken.pointsPerLevel);
     if (!focusable) text.tabIndex = -1;
     this.pointsPerLevel = text;
   }
@@ -389,11 +376,12 @@ export class PlannerPanel {
     setText(this.pointsLeft, state.pointsLeftText);
     this.pointsLeft.style.color = state.pointsLeftRed ? warning : normal;
     setText(this.total, state.totalText);
-    name(this.pointsLeft, spoken.pointsLeft(state));
+    const spoken = JSON.parse(this.planner.spokenNames());
+    name(this.pointsLeft, spoken.pointsLeft);
     // Tooltips: what limits each slider now, and what points left is made of.
     const limits = JSON.parse(this.planner.limitTexts());
     this.pointsLeft.title = limits.pointsLeft;
-    name(this.total, spoken.total(state));
+    name(this.total, spoken.total);
     this.block.disabled = !state.blockEnabled;
     state.lines.forEach((line, i) => {
       const row = this.rows[i];
@@ -409,11 +397,11 @@ export class PlannerPanel {
       setText(row.percent, line.percentText);
       row.percent.style.color = line.percentRed ? warning : normal;
       setText(row.box, line.abilityText);
-      const { caption } = this.data.lines[i];
-      name(row.skill, spoken.skill(caption, line));
-      name(row.used, spoken.used(caption, line));
-      name(row.percent, spoken.percent(caption, line));
-      name(row.box, spoken.abilities(caption, line));
+      const names = spoken.lines[i];
+      name(row.skill, names.skill);
+      name(row.used, names.used);
+      name(row.percent, names.percent);
+      name(row.box, names.abilities);
     });
   }
 

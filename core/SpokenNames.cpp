@@ -1,0 +1,44 @@
+#include "SpokenNames.h"
+
+namespace skillcalc {
+
+namespace {
+
+std::string Named(std::string_view caption, std::string_view what, std::string_view value) {
+    std::string name(caption);
+    name += ' ';
+    name += what;
+    name += ": ";
+    name += value;
+    return name;
+}
+
+}  // namespace
+
+std::string SkillBoxName(std::string_view caption, const LineState& line) {
+    return Named(caption, "spec level", line.skillText);
+}
+
+std::string UsedBoxName(std::string_view caption, const LineState& line) {
+    return Named(caption, "points used", line.usedText);
+}
+
+std::string PercentBoxName(std::string_view caption, const LineState& line) {
+    std::string name = Named(caption, "percent of total", line.percentText);
+    if (line.percentRed) name += " (over 100 percent)";
+    return name;
+}
+
+std::string AbilityBoxName(std::string_view caption, const LineState& line) {
+    return Named(caption, "abilities", line.abilityText.empty() ? std::string_view("none") : line.abilityText);
+}
+
+std::string PointsLeftName(const PlannerState& state) {
+    std::string name = "Points left: " + state.pointsLeftText;
+    if (state.pointsLeftRed) name += " (over budget)";
+    return name;
+}
+
+std::string TotalPointsName(const PlannerState& state) { return "Total points: " + state.totalText; }
+
+}  // namespace skillcalc
