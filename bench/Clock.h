@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock of every timing here: CLOCK_MONOTONIC in nanoseconds, the same
 // clock in every process, so a launcher's start mark and a program's paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timing support for the start-up and window-open measurements: the
 // launcher's start mark, and an application-wide event filter that notices

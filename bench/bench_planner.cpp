@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level planner operations behind one user action, on the Bard (six
 // lines) and the Nightshade (eight lines, the most of any class): creating a
 // state, choosing levels, the - and + buttons, and moving a slider the way a

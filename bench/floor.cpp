@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least a Qt Widgets program does to show a window the size
 // of the class picker (144 x 314 at 96 dpi). With --empty the window is
 // bare; otherwise it holds one short label in each face the picker draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports its peak resident set size. The start mark,
 // taken just before the fork, goes to the program in SKILLCALC_T0_NS so it
 // can report its own start-up time on the same clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program itself, as shipped: runs the same start-up as the
 // skillcalc executable (skillcalc::Main) with an event filter installed
 // when the application object is created, so nothing in the program

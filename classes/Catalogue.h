@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in classes. Each frm<Class>.cpp holds one class as constant data:
 // its profile (lines, ability tables, explanations, cap and gate rules) and

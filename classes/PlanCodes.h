@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plan codes over the built-in classes: the one call a front end makes to
 // turn a pasted code into a plan (see core/PlanCode.h for the code itself).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanations of the weapon and shield lines, which several classes
 // share word for word.

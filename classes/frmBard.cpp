@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bard: 1.5 points per level, five lines all capped at the character
 // level, no gates, every box clickable.
 

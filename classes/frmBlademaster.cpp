@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Blademaster: 2 points per level, six lines all capped at the character
 // level. Below character level 10 Celtic Dual is only locked (it keeps its
 // spec level and points); below 17 Parry is locked with an empty box, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Champion: 1.5 points per level, seven lines all capped at the character
 // level: the spell line Valor, five weapon lines and Parry. Below character
 // level 10 Parry is locked with an empty box (it keeps its spec level and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Enchanter: one of the four casters. 1.0 point per level, three lines that
 // only the points bound (no cap at the character level), no gates, every box
 // clickable; the line block starts disabled until the first level is chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hero: 2 points per level, seven lines all capped at the character
 // level. Below character level 10 Lg Weapons is only locked (it keeps its
 // spec level and points) and Parry is locked with an empty box; from level 10

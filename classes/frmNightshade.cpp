@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Nightshade: 2 points per level, eight lines. Blades, Piercing, Celtic
 // Dual and Parry are capped at half the character level, the others at the
 // level. Parry is locked with an empty box below character level 10 and shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ranger: 2 points per level, seven lines. Blades, Piercing and Celtic
 // Dual are capped at half the character level (rounded down), the other four
 // at the character level. Below character level 10 Celtic Dual, the last

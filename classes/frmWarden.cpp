@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Warden: 1.5 points per level, five lines all capped at the character
 // level. The third line, Parry, runs on the controls of a Music line; below
 // character level 15 it is closed and counts as spec level 1 with no points,

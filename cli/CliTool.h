@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // skillcalc-cli, the plan tool: a front end over the planner core without
 // windows. CommandLine.cpp reads the arguments and plans one class from

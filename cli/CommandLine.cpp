@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skillcalc-cli's command line: argument handling, the one-shot plan
 // CLASS [LEVEL] [LINE=N ...] and the comparison of two plan codes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding classes by what the user typed. Lines, numbers and plan codes are
 // read by the core (PlanCode.h, TextInput.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a planner state into text: JSON objects, the plan table and the
 // one-line summaries. Every value printed is read from the state.
 

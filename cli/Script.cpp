@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script mode: one command per input line, one answer line per command.
 // A refused command answers with an error, changes nothing, and the script
 // goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skillcalc-cli: the plan tool's process entry, over the standard streams.
 
 #include "CliTool.h"

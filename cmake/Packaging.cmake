@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: everything `cmake --install` puts down, under /usr,
 # with the library dependencies read from the binaries by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

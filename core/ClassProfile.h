@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The constant description of a class: its lines, what each line's ability
 // box shows at each spec level, the explanation behind the box, and the cap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain-word explanations of the rules where they bite: what limits each
 // slider now (its tooltip), what a spec level under a dragged thumb would

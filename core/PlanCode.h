@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plan codes: one line of text that names a plan and is also a valid argument
 // list for the plan tool, e.g.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan as a readable text table, the same in every front end: the class
 // and level, points left of the total, then one row per line with spec level,

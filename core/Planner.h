@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live state of one planner window and the operations on it. The window
 // (or the plan tool) turns each user action into exactly one top-level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point arithmetic every planner rests on: points earned by a level, the
 // cost of a spec level, a line's share of the total, points left and how far

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for each control of a planner window, the same
 // words in every front end. A value box's name carries its value and its

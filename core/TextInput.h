@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading what a user typed or pasted: strict whole numbers, names compared
 // ignoring case, and user text made safe to quote inside a message. Shared by

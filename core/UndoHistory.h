@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's undo and redo history: whole planner states kept as snapshots
 // (a state is a plain value, so restoring one restores everything a window

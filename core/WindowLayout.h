@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of one planner window, in twips (1/1440 inch), as plain data.
 // Each class profile comes with one; the generic planner window builds its

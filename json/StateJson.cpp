@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planner states and explanations as JSON: every value is read from the state.
 
 #include "StateJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A planner state and an explanation as JSON objects. The plan tool prints
 // them and other front ends hand them on, so every front end that speaks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project into build/ (or $SKILLCALC_BUILD_DIR).
 # Usage: tools/build.sh            everything: programs, tests and benchmarks
 #        tools/build.sh TARGET...  only those targets; a new build tree is
@@ -16,4 +17,4 @@ fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}" "${targets[@]}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that two builds of the program draw the same pixels: takes the
 # screenshots of tools/screenshots.sh (the picker, every class window and a
 # Bard plan, under a virtual X server at 96 dpi) with each build and counts

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of tools/fuzz/ with clang into build-fuzz/ (only
 # the core, the classes, the plan tool's library and the targets) and runs
 # each for a bounded time over its seed corpus, at most one target per core
@@ -19,7 +20,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSKILLCALC_BUILD_FUZZERS=ON -DSKILLCALC_WERROR=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target skillcalc_fuzzers
+cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}" --target skillcalc_fuzzers
 
 # Every target that was built; a target whose library is missing is not.
 targets=("$@")
@@ -54,7 +55,7 @@ for name in "${targets[@]}"; do
         echo "fuzz $name: not built (its library is missing), skipped"
         continue
     fi
-    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+    while [ "$(jobs -rp | wc -l)" -ge "${SKILLCALC_JOBS:-$(nproc)}" ]; do wait -n; done
     echo "fuzz $name: ${seconds} s"
     run_target "$name" &
     started+=("$name")

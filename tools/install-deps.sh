@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need, but only those
 # that are missing; through sudo when not run as root.
 # Usage: tools/install-deps.sh GROUP...   (groups: build test sanitize libcxx screenshots package web npm)

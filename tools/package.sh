@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it on this machine with dpkg, checks
 # that its files are where the desktop looks for them, purges it again and
 # checks that nothing is left behind. Needs root, or sudo.
@@ -49,7 +50,7 @@ else
     tools/install-deps.sh build package
     build=${SKILLCALC_PACKAGE_BUILD_DIR:-build-package}
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKILLCALC_BUILD_TESTS=OFF -DSKILLCALC_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$build" -j "$(nproc)"
+    cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}"
 fi
 
 # One check at a time on this machine: another run would see our install as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the windows against two floor programs: builds Release into
 # build-release/ (or $SKILLCALC_RELEASE_DIR) and runs, alternately, the empty
 # floor, the floor with labels and skillcalc itself, RUNS times each (default

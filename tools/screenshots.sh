@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual X server with a window manager, clicks
 # every enabled class button in turn and saves a screenshot of the picker
 # with that class's window beside it into docs/screenshots/.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test (GUI tests headless).
-# Usage: tools/test.sh [--quick]
+# Usage: tools/test.sh [--quick]   (SKILLCALC_JOBS=N limits parallel jobs; default: every core)
 #   no option  everything CI checks; each step fails the run on any error:
 #              1. GCC: the build in build/ and every CTest test;
 #              2. clang with AddressSanitizer, UndefinedBehaviorSanitizer and
@@ -34,7 +35,7 @@ export QT_QPA_PLATFORM=offscreen
 gcc_build_and_tests() {
     cmake -S . -B "${SKILLCALC_BUILD_DIR:-build}" -DSKILLCALC_WERROR=ON >/dev/null
     tools/build.sh
-    ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+    ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}"
 }
 
 # ---- 2. clang build with the sanitizers, and every test under them ----
@@ -44,7 +45,7 @@ sanitizer_build_and_tests() {
     local build=build-asan
     CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
         -DSKILLCALC_SANITIZE=ON -DSKILLCALC_WERROR=ON >/dev/null
-    cmake --build "$build" -j "$(nproc)"
+    cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}"
     local reports="$root/$build/sanitizer-reports"
     rm -rf "$reports" && mkdir -p "$reports"
     local status=0
@@ -52,7 +53,7 @@ sanitizer_build_and_tests() {
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan" \
     ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)" \
-        ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+        ctest --test-dir "$build" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}" || status=$?
     if [ -n "$(ls -A "$reports")" ]; then
         echo "Sanitizer reports:"
         for report in "$reports"/*; do echo "--- $report"; cat "$report"; done
@@ -66,7 +67,7 @@ libcxx_core() {
     local build=build-libcxx
     CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS="-stdlib=libc++" -DSKILLCALC_WERROR=ON >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target skillcalc_classes
+    cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}" --target skillcalc_classes
 }
 
 # ---- 4. every fuzz target for a bounded time ----

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the browser edition beside a blank page in headless Chromium:
 # navigation to the picker shown, and a class button to its panel drawn.
 # Prints a Markdown table of medians and ratios. Usage: tools/web-speed.sh [RUNS]

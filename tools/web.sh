@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition: installs what is missing, builds the page into
 # build-web/page/ (core and classes in WebAssembly, plus the HTML, CSS and
 # JavaScript) and serves it on http://127.0.0.1:8000/ (PORT picks another).
@@ -15,7 +16,7 @@ node_packages="$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$'
 export NODE_PATH="$(cd "$node_packages" && pwd)${NODE_PATH:+:$NODE_PATH}"
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}"
 [ "${1:-}" = --build-only ] && exit 0
 
 port="${PORT:-8000}"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JavaScript names of the browser edition's planner and catalogue.
 
 #include "WebPlanner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser edition's window onto the core: a planner that the page drives
 // with the same operations the windows use, answering with the plan tool's

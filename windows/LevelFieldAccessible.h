@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader sees of a planner window's level field. Qt's own
 // interface for an editable combo box reports the field's text as its name

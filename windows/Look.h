@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows share about looks: twips turned into pixels through the
 // screen's logical DPI, the colours of the class data turned into QColor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Applying a pasted plan code, from the picker or from any class window. The
 // core builds a fresh plan from the code or says what was wrong and where;

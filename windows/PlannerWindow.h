@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows of the program. frmMain is the class picker; PlannerWindow is
 // the one planner window, built for any class from its profile and layout.

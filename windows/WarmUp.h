@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first class window of a run would otherwise pay for the font engines
 // of its faces and sizes, each one a fontconfig match that Qt makes on first

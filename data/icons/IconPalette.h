@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic 16-colour palette the icon is drawn in, as 0xRRGGBB: what the
 // icon renderer snaps every pixel to and what the icon tests hold it to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders the icon's SVG to a square PNG of the given size
 // in the 16-colour palette, every pixel fully opaque or fully transparent, so
 // each size keeps the look of the 32 x 32 design. The SVG renderer always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Blademaster planner: Celtic Dual locked below level 10, Parry locked
 // with an empty box below 17, closed lines that keep their points and go
 // over 100 percent, the style tables and the explanations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape the four casters share: 1.0 point per level, three uncapped and
 // ungated lines on the first three Bard controls, tables that follow on
 // without gaps up to an open last row, the line block disabled until the

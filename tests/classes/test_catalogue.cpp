@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as a whole: all eleven classes in picker order, and the
 // rules every profile and layout must keep for the planner and the window.
 #include "Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Champion planner: Parry locked with an empty box below level 10 while
 // it keeps its points, the Valor table that starts at spec level 1, the style
 // tables and the explanations.

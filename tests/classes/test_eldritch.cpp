@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Eldritch planner: a caster whose three lines only the points bound.
 // Lowering the level moves no slider, so a plan can end far over budget with
 // shares far above 100 percent; the tables are checked at every row boundary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Enchanter planner: a caster whose three lines only the points bound.
 // Lowering the level moves no slider, so a plan can end over budget with a
 // share above 100 percent; the tables are checked at every row boundary.

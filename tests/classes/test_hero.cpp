@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hero planner: Lg Weapons and Parry locked below level 10 (locking only
 // disables; the line keeps its spec level and points), the Parry box text,
 // the shield style schedule and the Hero explanations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Nightshade planner: four lines capped at half the character level, a
 // Parry line locked with an empty box below level 10, four boxes without a
 // table or an explanation, and the Nightshade explanations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ranger planner: the half-level caps of Blades, Piercing and Celtic
 // Dual, Celtic Dual locked below level 10 while it keeps its points and box,
 // the 34-row Pathfinding table, the three lines whose boxes stay empty, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Warden planner: the Parry line that is closed and reset below level 15,
 // the Warden ability tables and explanations.
 #include "Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built skillcalc-cli as a child process with given arguments and
 // standard input, and hands back what it wrote and how it ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan tool's additions to one-shot plans: --code, plan codes as
 // arguments (prefixes, quotes, later levels), refusals that say what would
 // help, --color with NO_COLOR, --compare, and the pointers in --help.

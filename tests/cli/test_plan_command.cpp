@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-shot plan: skillcalc-cli CLASS [LEVEL] [LINE=N ...], --list and --help.
 
 #include "CliJson.h"

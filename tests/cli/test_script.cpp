@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script mode: skillcalc-cli --script [--json] reading commands from stdin.
 
 #include "CliJson.h"

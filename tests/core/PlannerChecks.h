@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks shared by the planner state tests: the invariants that hold after
 // every top-level operation, a comparison of everything a window shows, and

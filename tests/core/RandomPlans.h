@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random plans built the way a user builds them: levels chosen from the list,
 // - and +, text typed into the level field, and slider moves to any value an

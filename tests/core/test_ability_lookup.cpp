@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ability tables, the two shared style schedules and explanation texts.
 #include "ClassProfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bard planner: 1.5 points per level, five lines capped at the level, no
 // gates. Its tables are checked at every row boundary, and a sweep over all
 // levels shows that the cap keeps every single line within the total.

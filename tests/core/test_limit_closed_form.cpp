@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AffordableSteps and LineLimit compute the running sums in closed form.
 // Here they are held against the plain loop they are defined by, for every
 // spec level, cap and points-left value a planner can reach.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that explain the rules: slider tooltips, the drag preview, the
 // points-left tooltip and refusal reasons, and that a tooltip's limit is the
 // slider's own maximum in any plan a user builds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan codes: reading codes into plans as a user would build them, the
 // refusals that say what was wrong and where, and writing codes that read back.
 #include "Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trip of plan codes over random user-built plans of every class: the
 // code of a plan, read back, must give the very same state (every value,
 // text, colour and slider). Prints how many plans round-trip and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable plan table shared by the window's copy and the plan tool.
 #include "Catalogue.h"
 #include "PlanTable.h"

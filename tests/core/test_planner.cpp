@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner state on small test profiles: loading, level changes and steps,
 // slider moves, the nested recalculation that a lowered maximum starts, the
 // three gate kinds and the explanations.

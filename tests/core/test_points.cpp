@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point formulas against their reference tables.
 #include "Points.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over planner states: random user actions undone all the way
 // back give the fresh state and redone give the end state; a new action after
 // undo drops the redo branch; the oldest steps go beyond the capacity.

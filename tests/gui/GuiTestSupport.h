@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the window tests: finding controls by name and acting on
 // them as a user would (clicks, keys, a thumb drag).

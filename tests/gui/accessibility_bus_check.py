@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a Bard plan over the accessibility bus, as a screen reader does.
 
 Started inside its own session bus with the program's path: opens the Bard

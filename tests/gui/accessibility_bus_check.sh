@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program on a virtual X server of its own inside a fresh session
 # bus and reads a class window over the accessibility bus, as a screen reader
 # would (accessibility_bus_check.py). Usage: accessibility_bus_check.sh

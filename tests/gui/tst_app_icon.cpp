@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared window icon: the embedded PNGs rendered from the icon's SVG
 // keep the 32 x 32 design in the 16-colour palette at every size.
 #include "AppIcon.h"

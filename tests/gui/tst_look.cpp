@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and start-up warm-up: every font made once and then shared still has
 // the size and style it was asked for, is drawn with the face it names, and
 // the warm-up after the picker's first paint runs once and leaves nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class picker: its buttons and keyboard order, the toggling and placing
 // of the class windows, close requests refused, and Exit ending the program.
 #include "GuiTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan keys of a class window: copying its code and its table, pasting a
 // code (good, bad, and into the level field), and undo and redo over the
 // window's own history. The keys must work wherever the focus is, and every

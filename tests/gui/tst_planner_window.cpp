@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner window as a user meets it: opening values, the level list and
 // the - and + buttons, slider moves by the user and by the state, the
 // explanation boxes. Every value shown must be the state's, and every user

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed files, run on a staged install (DESTDIR) under /usr.
 # Usage: install_check.sh stage STAGING BUILD_DIR   installs BUILD_DIR into STAGING
 #        install_check.sh MODE STAGING             MODE: layout desktop_entry metainfo manual

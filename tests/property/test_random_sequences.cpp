@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of user actions on every class, with every planner
 // invariant checked after each action, a level chosen again after each level
 // change, and ChangeLevel held against its step-by-step form from every state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user actions a planner window (or a plan-tool script) can take, as
 // plain values: applied to a state, written as the script line that replays

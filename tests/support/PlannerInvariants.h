@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support shared by the property test, the fuzz targets and the planner
 // tests: every rule a planner state must satisfy after a top-level operation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Debian's Chromium headless for the page tests and the speed script.
 // The browser is the one on PATH (or CHROMIUM); the background-networking
 // flags keep it from reaching out of a machine with a closed network.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly core against the native one: for every class, a seeded
 // random sequence of the operations the page uses is run through the wasm
 // planner and, as a script, through `skillcalc-cli --script --json`; after

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the page tests' browser driver into tests/web/node_modules from the
 # committed lock file, unless exactly that is installed already.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser: Debian's Chromium, headless, driven by
 // puppeteer-core. It clicks, types and drags through a plan of every class
 // and compares what the page shows with what `skillcalc-cli --script --json`

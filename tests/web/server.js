@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server on 127.0.0.1 for the page tests and the speed script:
 // the built page folder, with the types a browser needs for modules and wasm.
 

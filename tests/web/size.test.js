@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole page, as a browser downloads it, stays small: every file of the
 // built page folder, gzip-compressed one by one, adds up to under 200 kB.
 

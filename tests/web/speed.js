@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the page is, measured in headless Chromium beside a blank page in
 // the same run: the time from navigation to the picker shown (its buttons
 // enabled, the core loaded), and from a class button's click to its panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the web tests share: the built page's location, the wasm core loaded
 // under node, and a small seeded random number generator.
 

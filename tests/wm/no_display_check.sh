@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no window can be opened, the program says so in one line,
 # with how to run it, and ends with status 1 instead of aborting.
 # Usage: no_display_check.sh PATH_TO_SKILLCALC

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under a virtual X server with a real window manager and
 # checks what only a window manager decides: the picker's title-bar buttons
 # and close requests, where a class window is placed (first show, shown again,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a check that ends the run with a message when
 // a property of the code under test does not hold, so libFuzzer saves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the plan tool's one-shot argument handling. The input is split at
 // NUL bytes into at most kMaxArguments arguments after the program name, and
 // the tool runs over them with an empty standard input, once as if its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the plan-code reader with pasted text. A code is either refused with
 // a message, leaving no plan, or yields a plan that keeps every planner
 // invariant and whose own code replays without a refusal; a plan within

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the planner core with user actions: the first input byte chooses the
 // class, the rest is decoded into level choices, - and +, typed text, slider
 // moves and explanations. After every action every planner invariant must

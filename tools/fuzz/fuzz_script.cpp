@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the plan tool's script reader: the input is a script, run once with
 // text answers and once with JSON answers. Beyond what the sanitizers catch it
 // checks what a caller talking to the tool line by line relies on: at most one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shares about looks: twips turned into CSS pixels, controls
 // placed from a layout rectangle, texts put into their condensable span, and
 // the check for the named dialog faces.

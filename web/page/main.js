@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the picker with its eleven class buttons and Exit, at most one
 // planner panel beside it, the explanation dialog, and plan codes in the
 // address's fragment and through copy and paste. The WebAssembly core holds

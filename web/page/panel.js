@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One planner panel: the controls of a class's window, built from its window
 // values, over one planner of the WebAssembly core. Each user action becomes
 // one planner operation; the panel then draws every text, colour, slider
