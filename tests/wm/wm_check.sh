@@ -80,24 +80,17 @@ move_picker() {  # move_picker LEFT TOP: as a title-bar drag does, through the w
     wmctrl -i -r "$picker" -e "0,$1,$2,-1,-1"
     sleep 0.3
 }
-# expect_placed ID WHAT: the window's frame stands against the picker's right
-# edge, tops aligned.
+# expect_placed ID WHAT [left]: the window's frame stands against the
+# picker's right edge (or with "left" against its left edge, not reaching
+# over the picker), tops aligned.
 expect_placed() {
-    local pl pt pw wl wt
+    local pl pt pw wl wt ww expected
     read -r pl pt pw <<<"$(frame "$picker")" || fail "no frame for the picker"
-    read -r wl wt _ <<<"$(frame "$1")" || fail "no frame for the window ($2)"
-    [ "$wl $wt" = "$((pl + pw)) $pt" ] ||
-        fail "$2: window frame at $wl,$wt, expected $((pl + pw)),$pt against the picker at $pl,$pt width $pw"
-}
-
-# expect_left_of_picker ID WHAT: the window's frame stands against the
-# picker's left edge, tops aligned, and does not reach over the picker.
-expect_left_of_picker() {
-    local pl pt wl wt ww
-    read -r pl pt _ <<<"$(frame "$picker")" || fail "no frame for the picker"
     read -r wl wt ww <<<"$(frame "$1")" || fail "no frame for the window ($2)"
-    [ "$((wl + ww)) $wt" = "$pl $pt" ] ||
-        fail "$2: window frame at $wl,$wt width $ww, expected its right edge at $pl, top $pt (the picker's left edge)"
+    expected="$((pl + pw)) $pt"
+    [ "${3:-right}" = left ] && expected="$((pl - ww)) $pt"
+    [ "$wl $wt" = "$expected" ] ||
+        fail "$2: window frame at $wl,$wt width $ww, expected ${expected/ /,} (${3:-right} of the picker at $pl,$pt width $pw)"
 }
 
 picker=$(wait_for '^Hibernia$') || fail "the picker did not appear"
@@ -163,10 +156,10 @@ sleep 0.3
 move_picker $((screen_width - picker_width - 40)) 100
 click_class 0
 wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back near the screen edge"
-expect_left_of_picker "$bard" "Bard near the right screen edge"
+expect_placed "$bard" "Bard near the right screen edge" left
 click_class 9
 ranger=$(wait_for '^Ranger Skills Calculator$') || fail "the Ranger window did not appear"
-expect_left_of_picker "$ranger" "Ranger first shown near the right screen edge"
+expect_placed "$ranger" "Ranger first shown near the right screen edge" left
 click_class 9
 sleep 0.3
 move_picker 41 61
