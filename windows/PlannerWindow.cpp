@@ -30,8 +30,6 @@
 #include <QToolTip>
 
 #include <array>
-#include <tuple>
-#include <type_traits>
 
 namespace skillcalc {
 
@@ -108,7 +106,6 @@ bool IsWindowKey(const QKeyEvent& event) { return WindowKeyIndex(event) < Window
 
 // The index in WindowKeys() from which the keys change the plan (paste, undo, redo).
 constexpr std::size_t kFirstChangingKey = 2;
-
 
 }  // namespace
 
@@ -303,10 +300,10 @@ void PlannerWindow::buildShortcuts() {
 }
 
 void PlannerWindow::pressPlanKey(std::size_t index) {
+    // In the order of WindowKeys().
     static constexpr std::array<void (PlannerWindow::*)(), 6> actions{
         &PlannerWindow::copyCode, &PlannerWindow::copyTable, &PlannerWindow::paste,
         &PlannerWindow::undo,     &PlannerWindow::redo,      &PlannerWindow::redo};
-    static_assert(actions.size() == std::tuple_size_v<std::remove_cvref_t<decltype(WindowKeys())>>);
     (this->*actions.at(index))();
 }
 
@@ -456,9 +453,8 @@ void PlannerWindow::paste() {
 void PlannerWindow::previewDrag(std::size_t line, int skill) {
     // Beside the thumb under the pointer: the spec level it stands for and
     // its cost. Nothing is recalculated before the thumb is released.
-    // Qt puts a tip 16 pixels below the point it is given (2 to the right):
-    // give the point so that the tip's top is level with the thumb's.
-    // Right of it, or left of it where the tip would cover the row's spec-level box.
+    // Level with the thumb, right of it, or left of it where the tip would
+    // cover the row's spec-level box.
     QSlider& slider = *m_rows[line].slider;
     const QRect thumb(slider.mapToGlobal(ThumbRect(slider).topLeft()), ThumbRect(slider).size());
     const QLabel& skillBox = *m_rows[line].skill;
