@@ -16,14 +16,25 @@ std::string Caption(const PlannerState& state, std::size_t line) {
     return std::string(state.profile->lines[line].caption);
 }
 
-std::string Why(LimitKind kind) {
-    switch (kind) {
+std::string Why(const SliderLimit& limit) {
+    switch (limit.kind) {
     case LimitKind::Level: return "the level";
     case LimitKind::HalfLevel: return "half the level";
-    case LimitKind::Points: return "what the points left can buy";
+    case LimitKind::Points: return limit.overshoot > 0 ? "what the points left allow" : "what the points left can buy";
+    case LimitKind::OverBudget: return "the plan is over budget";
     case LimitKind::Closed: break;
     }
     return "closed";
+}
+
+std::string PointsText(long long points) { return points == 1 ? "1 point" : std::to_string(points) + " points"; }
+
+// What a jump from `skill` straight to `to` costs.
+long long JumpCost(int skill, int to) { return static_cast<long long>(SpecCost(to)) - SpecCost(skill); }
+
+// The rule lets a long jump end over budget: say so where it does.
+std::string OvershootText(const SliderLimit& limit) {
+    return limit.overshoot > 0 ? ", and a jump this far may end " + PointsText(limit.overshoot) + " over" : "";
 }
 
 std::string OpensText(const PlannerState& state, std::size_t line) {
@@ -55,10 +66,18 @@ SliderLimit LimitOf(const PlannerState& state, std::size_t index) {
     const LineState& line = state.lines[index];
     if (IsClosed(spec, state.level)) return {LimitKind::Closed, line.maximum};
     const Cap cap = LineCap(spec.capRule, state.level);
-    const int maximum = LineLimit(line.skill, state.pointsLeft, cap);
+    SliderLimit limit{LimitKind::Points, LineLimit(line.skill, state.pointsLeft, cap)};
+    const long long jump = JumpCost(line.skill, limit.maximum);
+    if (jump > 0 && static_cast<double>(jump) > state.pointsLeft)
+        limit.overshoot = static_cast<long long>(static_cast<double>(jump) - state.pointsLeft);
     const bool capBinds = cap && line.skill + AffordableSteps(line.skill, state.pointsLeft) >= *cap;
-    if (!capBinds) return {LimitKind::Points, maximum};
-    return {spec.capRule == CapRule::CapAtHalfLevel ? LimitKind::HalfLevel : LimitKind::Level, maximum};
+    // Over budget no step is affordable, so the maximum is the line's own
+    // level, unless a lowered cap is about to move the line down.
+    if (state.pointsLeft < 0 && limit.maximum >= line.skill)
+        limit.kind = LimitKind::OverBudget;
+    else if (capBinds)
+        limit.kind = spec.capRule == CapRule::CapAtHalfLevel ? LimitKind::HalfLevel : LimitKind::Level;
+    return limit;
 }
 
 std::string SliderLimitText(const PlannerState& state, std::size_t index) {
@@ -71,10 +90,18 @@ std::string SliderLimitText(const PlannerState& state, std::size_t index) {
                (spec.gateKind == GateKind::DisableAndReset ? "; its points are not counted while it is closed"
                                                            : "; its points still count while it is closed");
     }
-    case LimitKind::Level: return "At most the character level (" + maximum + ")";
-    case LimitKind::HalfLevel: return "At most half the character level (" + maximum + ")";
+    case LimitKind::Level: return "At most the character level (" + maximum + ")" + OvershootText(limit);
+    case LimitKind::HalfLevel: return "At most half the character level (" + maximum + ")" + OvershootText(limit);
+    case LimitKind::OverBudget:
+        return "At most " + maximum + ", its level now: the plan is " +
+               PointsText(static_cast<long long>(-state.pointsLeft)) + " over budget, so nothing more can be bought";
     case LimitKind::Points: break;
     }
+    const int skill = state.lines[index].skill;
+    if (limit.maximum == skill && skill < kHighestReach)
+        return "At most " + maximum + ", its level now: the step to " + std::to_string(skill + 1) + " costs " +
+               PointsText(skill + 1) + ", with " + NumberText(state.pointsLeft) + " left";
+    if (limit.overshoot > 0) return "At most " + maximum + ": the points left allow up to here" + OvershootText(limit);
     return "At most " + maximum + ": what the points left can buy";
 }
 
@@ -92,7 +119,7 @@ std::string RangeText(const PlannerState& state, std::size_t index) {
     if (limit.kind == LimitKind::Closed) return OpensText(state, index);
     const LineState& line = state.lines[index];
     return Caption(state, index) + " allows " + std::to_string(line.minimum) + " to " + std::to_string(line.maximum) +
-           " at level " + std::to_string(state.level) + " (" + Why(limit.kind) + ")";
+           " at level " + std::to_string(state.level) + " (" + Why(limit) + ")";
 }
 
 std::string MoveRefusal(const PlannerState& state, std::size_t index, int value) {

@@ -16,21 +16,28 @@ namespace skillcalc {
 
 // What bounds a line's slider maximum at the moment.
 enum class LimitKind {
-    Closed,     // a gate holds the line closed below its opening level
-    Level,      // the character level caps it
-    HalfLevel,  // half the character level caps it
-    Points,     // only what the points left can buy
+    Closed,      // a gate holds the line closed below its opening level
+    Level,       // the character level caps it
+    HalfLevel,   // half the character level caps it
+    Points,      // only the points left: the running sums of AffordableSteps
+    OverBudget,  // points left below 0: nothing can be bought, the maximum is the line's level
 };
 
 struct SliderLimit {
     LimitKind kind = LimitKind::Points;
     int maximum = 1;  // the slider maximum the rule gives; the line's own maximum while closed
+    // Points a jump straight to the maximum leaves the plan over budget: the
+    // rule allows a jump of n steps whose cost exceeds the points left by up
+    // to n - 1. 0 when the jump is paid in full.
+    long long overshoot = 0;
 };
 
 SliderLimit LimitOf(const PlannerState& state, std::size_t line);
 
-// The slider's tooltip: "At most half the character level (20)", "Opens at
-// character level 15; its points are not counted while it is closed", ...
+// The slider's tooltip: "At most half the character level (20)", "At most 6:
+// the points left allow up to here, and a jump this far may end 2 points
+// over", "Opens at character level 15; its points are not counted while it
+// is closed", ...
 std::string SliderLimitText(const PlannerState& state, std::size_t line);
 
 // Beside a dragged thumb: the spec level and its cost, "35: 629 points".

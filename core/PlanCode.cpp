@@ -340,12 +340,12 @@ PlanWords SplitPlanWords(std::string_view text) {
             if (++i < text.size()) word += text[i];
         } else if (c == '\'') {
             const std::size_t end = text.find('\'', i + 1);
-            if (end == std::string_view::npos) return {{}, "a ' quote is not closed"};
+            if (end == std::string_view::npos) return {std::move(result.words), "a ' quote is not closed"};
             word.append(text.substr(i + 1, end - i - 1));
             i = end;
         } else if (c == '"') {
             for (++i;; ++i) {
-                if (i >= text.size()) return {{}, "a \" quote is not closed"};
+                if (i >= text.size()) return {std::move(result.words), "a \" quote is not closed"};
                 if (text[i] == '"') break;
                 if (text[i] == '\\' && i + 1 < text.size() && std::string_view("\"\\$`").find(text[i + 1]) != std::string_view::npos) ++i;
                 word += text[i];

@@ -34,7 +34,8 @@ inline constexpr std::size_t kMaxPlanWords = 64;
 
 struct PlanWords {
     std::vector<std::string> words;
-    std::string error;  // non-empty when the text cannot be split (an open quote)
+    std::string error;  // non-empty when the text cannot be split (an open quote); `words` then
+                        // holds the words before the one left open
 };
 
 // Words as a shell splits them: blanks separate; "..." and '...' quote; a
@@ -91,8 +92,9 @@ struct PlanFromCode {
 // error: not a code, unknown class or line, level outside 6 to 50, a refused step.
 PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* const> classes);
 
-// Whether the text's first word is a class name: a pasted text that is not
-// meant as a code may then go elsewhere (the level field).
+// Whether the text's first word is a class name, whatever follows it (even a
+// quote left open): a pasted text that is not meant as a code may then go
+// elsewhere (the level field).
 bool StartsWithClassName(std::string_view text, std::span<const ClassProfile* const> classes);
 
 // The code of the plan. Lines are ordered so that replaying the code gives

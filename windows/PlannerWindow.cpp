@@ -13,6 +13,7 @@
 #include "SliderThumb.h"
 #include "SpokenNames.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
@@ -93,12 +94,18 @@ const std::array<QKeySequence, 6>& WindowKeys() {
     return keys;
 }
 
-bool IsWindowKey(const QKeyEvent& event) {
+// The index of the pressed key in WindowKeys(), or the count when it is none of them.
+std::size_t WindowKeyIndex(const QKeyEvent& event) {
     const QKeySequence pressed(event.keyCombination());
-    for (const QKeySequence& key : WindowKeys())
-        if (key == pressed) return true;
-    return false;
+    std::size_t index = 0;
+    while (index < WindowKeys().size() && WindowKeys()[index] != pressed) ++index;
+    return index;
 }
+
+bool IsWindowKey(const QKeyEvent& event) { return WindowKeyIndex(event) < WindowKeys().size(); }
+
+// The index in WindowKeys() from which the keys change the plan (paste, undo, redo).
+constexpr std::size_t kFirstChangingKey = 2;
 
 }  // namespace
 
@@ -153,6 +160,9 @@ void PlannerWindow::buildLevelAndPoints() {
     m_level->lineEdit()->setAccessibleName(ToQString(kLevelFieldName));
     look::Place(*m_level, m_layout.levelRows.levelList);
     m_level->installEventFilter(this);
+    // With the list dropped down its entries have the keys: the window's keys
+    // are taken from them too.
+    m_level->view()->installEventFilter(this);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
     connect(m_level->lineEdit(), &QLineEdit::textEdited, this, &PlannerWindow::typeLevelText);
 
@@ -160,12 +170,14 @@ void PlannerWindow::buildLevelAndPoints() {
     m_levelDown->setObjectName("cmdLevelDown");
     m_levelDown->setAccessibleName(ToQString(kLevelDownName));
     look::Place(*m_levelDown, m_layout.levelRows.levelDown);
+    m_levelDown->installEventFilter(this);
     connect(m_levelDown, &QPushButton::clicked, this, [this] { stepLevel(-1); });
 
     m_levelUp = new QPushButton("+", this);
     m_levelUp->setObjectName("cmdLevelUp");
     m_levelUp->setAccessibleName(ToQString(kLevelUpName));
     look::Place(*m_levelUp, m_layout.levelRows.levelUp);
+    m_levelUp->installEventFilter(this);
     connect(m_levelUp, &QPushButton::clicked, this, [this] { stepLevel(+1); });
 
     MakeLabel(this, m_profile.pointsPerLevelLabel, m_layout.levelRows.pointsPerLevelLabel, Qt::AlignRight)
@@ -283,14 +295,55 @@ void PlannerWindow::applyFocusOrder() {
 }
 
 void PlannerWindow::buildShortcuts() {
-    const std::array<void (PlannerWindow::*)(), 6> actions{&PlannerWindow::copyCode, &PlannerWindow::copyTable,
-                                                           &PlannerWindow::paste,    &PlannerWindow::undo,
-                                                           &PlannerWindow::redo,     &PlannerWindow::redo};
-    for (std::size_t i = 0; i < actions.size(); ++i)
-        connect(new QShortcut(WindowKeys()[i], this), &QShortcut::activated, this, actions[i]);
+    for (std::size_t i = 0; i < WindowKeys().size(); ++i)
+        connect(new QShortcut(WindowKeys()[i], this), &QShortcut::activated, this, [this, i] { pressPlanKey(i); });
+}
+
+void PlannerWindow::pressPlanKey(std::size_t index) {
+    // In the order of WindowKeys().
+    static constexpr std::array<void (PlannerWindow::*)(), 6> actions{
+        &PlannerWindow::copyCode, &PlannerWindow::copyTable, &PlannerWindow::paste,
+        &PlannerWindow::undo,     &PlannerWindow::redo,      &PlannerWindow::redo};
+    (this->*actions.at(index))();
 }
 
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The dropped-down level list: the window's shortcuts do not reach it,
+    // and it would take Ctrl+C as copying its highlighted entry. A key that
+    // changes the plan closes the list first, so the field shows the plan.
+    if (watched == m_level->view() && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const std::size_t key = WindowKeyIndex(*static_cast<QKeyEvent*>(event));
+        if (key >= WindowKeys().size()) return QWidget::eventFilter(watched, event);
+        event->accept();  // the key comes as a key press, not as a shortcut
+        if (event->type() == QEvent::KeyPress) {
+            if (key >= kFirstChangingKey) m_level->hidePopup();
+            pressPlanKey(key);
+        }
+        return true;
+    }
+    // Shift+F1 shows the focused control's tip once F1 is released (on some
+    // platforms a key released while a tip is shown takes it away again).
+    // The next key other than a modifier takes it away: the key may change
+    // what the tip says.
+    if (watched != m_level->view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const bool press = event->type() == QEvent::KeyPress;
+        if (key.key() == Qt::Key_F1 && press && key.modifiers() == Qt::ShiftModifier) {
+            m_keyboardTipPending = true;
+            return true;
+        }
+        if (key.key() == Qt::Key_F1 && !press && m_keyboardTipPending) {
+            if (!key.isAutoRepeat()) {
+                m_keyboardTipPending = false;
+                showKeyboardTip(watched);
+            }
+            return true;
+        }
+        if (press) {
+            m_keyboardTipPending = false;
+            if (key.key() < Qt::Key_Shift || key.key() > Qt::Key_ScrollLock) QToolTip::hideText();
+        }
+    }
     // Left unaccepted, the window's keys reach its shortcuts even from the
     // level field and the points-per-level box.
     if (event->type() == QEvent::ShortcutOverride && IsWindowKey(*static_cast<QKeyEvent*>(event))) return true;
@@ -400,12 +453,23 @@ void PlannerWindow::paste() {
 void PlannerWindow::previewDrag(std::size_t line, int skill) {
     // Beside the thumb under the pointer: the spec level it stands for and
     // its cost. Nothing is recalculated before the thumb is released.
-    // Qt puts a tip 16 pixels below the point it is given (2 to the right):
-    // give the point so that the tip's top is level with the thumb's.
+    // Level with the thumb, right of it, or left of it where the tip would
+    // cover the row's spec-level box.
     QSlider& slider = *m_rows[line].slider;
-    const QRect thumb = ThumbRect(slider);
-    QToolTip::showText(slider.mapToGlobal(QPoint(thumb.right() + 2, thumb.top() - 16)),
-                       QString::fromStdString(DragPreviewText(skill)), &slider);
+    const QRect thumb(slider.mapToGlobal(ThumbRect(slider).topLeft()), ThumbRect(slider).size());
+    const QLabel& skillBox = *m_rows[line].skill;
+    const QRect keepClear(skillBox.mapToGlobal(QPoint(0, 0)), skillBox.size());
+    ShowTipAt(QString::fromStdString(DragPreviewText(skill)), slider,
+              [&](QSize tip) { return PreviewTipPlace(thumb, tip, keepClear); });
+}
+
+void PlannerWindow::showKeyboardTip(const QObject* focus) {
+    QWidget* owner = m_pointsLeft;
+    for (const Row& row : m_rows)
+        if (row.slider == focus) owner = row.slider;
+    // Just below the control, as a pointer resting on it would show it.
+    const QPoint below = owner->mapToGlobal(QPoint(0, owner->height() + 2));
+    ShowTipAt(owner->toolTip(), *owner, [&](QSize) { return below; });
 }
 
 void PlannerWindow::showExplanation(std::size_t line) {

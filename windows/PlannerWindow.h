@@ -71,6 +71,10 @@ private:
     void undo();
     void redo();
     void previewDrag(std::size_t line, int skill);
+    // Runs the window key WindowKeys()[index]: copy, paste, undo or redo.
+    void pressPlanKey(std::size_t index);
+    // Shift+F1: the tooltip of the focused slider, or elsewhere that of points left.
+    void showKeyboardTip(const QObject* focus);
 
     // Runs one user action on the state, keeps the state from before it for
     // undo when the action changed anything, and redraws.
@@ -92,6 +96,9 @@ private:
         std::deque<QString> undo, redo;
     } m_fieldTexts;
     QString m_shownFieldText;  // the level field's text after the last redraw
+    // Shift+F1 was pressed: its tip shows on release, since any key that goes
+    // down or up while a tip is shown takes it away.
+    bool m_keyboardTipPending = false;
 
     QComboBox* m_level = nullptr;
     QPushButton* m_levelDown = nullptr;

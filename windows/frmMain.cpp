@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -43,6 +44,16 @@ std::size_t CatalogueIndex(std::string_view className) {
 }
 
 }  // namespace
+
+QPoint ClassWindowPlace(const QRect& pickerFrame, int frameWidth, const QRect& screen) {
+    const QPoint right(pickerFrame.x() + pickerFrame.width(), pickerFrame.y());
+    const QPoint left(pickerFrame.x() - frameWidth, pickerFrame.y());
+    const int roomRight = screen.x() + screen.width() - right.x();
+    const int roomLeft = pickerFrame.x() - screen.x();
+    if (frameWidth <= roomRight) return right;
+    if (frameWidth <= roomLeft) return left;
+    return roomLeft > roomRight ? left : right;
+}
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -137,7 +148,10 @@ PlannerWindow* frmMain::showClassWindow(const ClassEntry& entry) {
 }
 
 // Puts the window's frame against the picker's right edge, tops aligned,
-// wherever the picker is now. Once a window has been shown and hidden, Qt may
+// wherever the picker is now, or against its left edge where the window
+// would not fit on the screen on the right (ClassWindowPlace). A window
+// never shown has no frame yet: its frame is taken to be as wide as the
+// picker's. Once a window has been shown and hidden, Qt may
 // hold it as frameless: a window manager that takes the frame away on
 // unmapping reports no frame extents, and QWidget::move alone then puts the
 // client area where the frame belongs. Setting the frame position on the
@@ -147,7 +161,10 @@ PlannerWindow* frmMain::showClassWindow(const ClassEntry& entry) {
 // position, and showing the window sends that one instead.
 void frmMain::placeClassWindow(QWidget& window) const {
     const QRect picker = frameGeometry();
-    const QPoint place(picker.x() + picker.width(), picker.y());
+    const int frameWidth = window.frameGeometry().width() > window.width()
+                               ? window.frameGeometry().width()
+                               : window.width() + picker.width() - width();
+    const QPoint place = ClassWindowPlace(picker, frameWidth, screen()->availableGeometry());
     window.move(place);
     if (QWindow* handle = window.windowHandle()) handle->setFramePosition(place);
 }

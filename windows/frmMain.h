@@ -16,6 +16,15 @@ namespace skillcalc {
 
 class PlannerWindow;
 
+// Where a class window's frame goes (its top-left corner, screen
+// coordinates): against the picker's right edge, tops aligned, when the
+// window fits on the screen there. Otherwise against the picker's left edge,
+// tops aligned, so that the window manager, keeping the window on the
+// screen, does not push it over the picker; where it fits on neither side,
+// on the side with more room. `frameWidth` is the class window's outer
+// width, `screen` the available area of the picker's screen.
+QPoint ClassWindowPlace(const QRect& pickerFrame, int frameWidth, const QRect& screen);
+
 // The class picker: one button per class of the catalogue, top to bottom in
 // catalogue order, toggles that class's planner window against the picker's
 // right edge; only Exit ends the program.

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TheLevel", {"Bard", "10", "Regrowth=11"}, 1,
                     "Regrowth allows 1 to 10 at level 10 (the level); 11 needs level 11"},
         RefusalCase{"PointsLeft", {"Bard", "50", "Regrowth=50", "Music=36"}, 1,
-                    "Music allows 1 to 35 at level 50 (what the points left can buy); 36 needs 12 more points left"},
+                    "Music allows 1 to 35 at level 50 (what the points left allow); 36 needs 12 more points left"},
         RefusalCase{"AmbiguousPrefix", {"Nightshade", "20", "c=3"}, 2,
                     "'c' could be more than one Nightshade line: Critical Strike, Celtic Dual, Climb"},
         RefusalCase{"LaterWordNeitherStepNorLevel", {"Bard", "20", "Regrowth=3", "more"}, 2,

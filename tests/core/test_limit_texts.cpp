@@ -26,6 +26,7 @@ struct TooltipCase {
     std::vector<Move> moves;
     std::size_t line;
     std::string text;
+    int levelAfter = 0;  // a level chosen after the moves, or 0
 };
 
 // Test names carry the case name, not the bytes of the parameter.
@@ -35,11 +36,14 @@ class SliderTooltip : public ::testing::TestWithParam<TooltipCase> {};
 
 TEST_P(SliderTooltip, SaysWhatLimitsTheSliderNow) {
     const TooltipCase& c = GetParam();
-    EXPECT_EQ(SliderLimitText(BuiltPlan(*c.profile, c.level, c.moves), c.line), c.text);
+    PlannerState state = BuiltPlan(*c.profile, c.level, c.moves);
+    if (c.levelAfter) ChangeLevel(state, c.levelAfter - kFirstLevel);
+    EXPECT_EQ(SliderLimitText(state, c.line), c.text);
 }
 
-// Warden 2 Parry (reset gate at 15); Blademaster 3 Celtic Dual (gate at 10);
-// Nightshade 1 Blades (half the level); Bard 0 Regrowth, 2 Music (the level); Druid 0 Regrowth (no cap).
+// One row per kind of limit. Warden 2 Parry (reset gate at 15); Blademaster 3
+// Celtic Dual (gate at 10); Nightshade 1 Blades (half the level); Bard 0
+// Regrowth, 1 Nurture, 2 Music (the level); Druid lines (no cap).
 INSTANTIATE_TEST_SUITE_P(
     LimitTexts, SliderTooltip,
     ::testing::Values(
@@ -49,13 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "Opens at character level 10; its points still count while it is closed"},
         TooltipCase{"HalfTheLevel", &NightshadeProfile, 40, {}, 1, "At most half the character level (20)"},
         TooltipCase{"TheLevel", &BardProfile, 40, {}, 0, "At most the character level (40)"},
-        TooltipCase{"PointsLeftUnderTheCap", &BardProfile, 50, {{0, 50}}, 2, "At most 35: what the points left can buy"},
-        TooltipCase{"PointsLeftWithoutCap", &DruidProfile, 10, {}, 0, "At most 10: what the points left can buy"},
-        TooltipCase{"OwnSpendingCounts", &DruidProfile, 10, {{0, 10}}, 0, "At most 10: what the points left can buy"},
-        TooltipCase{"SpentOut", &BardProfile, 50, {{0, 50}, {2, 35}}, 1, "At most 1: what the points left can buy"}),
+        // 18 left: the running sums allow 6, which costs 20.
+        TooltipCase{"TheLevelWithOvershoot", &BardProfile, 6, {{0, 3}}, 1,
+                    "At most the character level (6), and a jump this far may end 2 points over"},
+        TooltipCase{"PointsPaidInFull", &DruidProfile, 10, {}, 0, "At most 10: what the points left can buy"},
+        TooltipCase{"PointsWithOvershoot", &DruidProfile, 6, {{0, 2}}, 1,
+                    "At most 6: the points left allow up to here, and a jump this far may end 2 points over"},
+        TooltipCase{"PointsWithOvershootOfOne", &DruidProfile, 6, {{0, 5}, {1, 2}}, 2,
+                    "At most 3: the points left allow up to here, and a jump this far may end 1 point over"},
+        TooltipCase{"PointsUnderTheCapWithOvershoot", &BardProfile, 50, {{0, 50}}, 2,
+                    "At most 35: the points left allow up to here, and a jump this far may end 10 points over"},
+        TooltipCase{"NoStepAffordable", &DruidProfile, 10, {{0, 10}}, 0,
+                    "At most 10, its level now: the step to 11 costs 11 points, with 0 left"},
+        TooltipCase{"OverBudgetAfterALevelDrop", &DruidProfile, 20, {{0, 19}}, 0,
+                    "At most 19, its level now: the plan is 169 points over budget, so nothing more can be bought", 6},
+        TooltipCase{"OverBudgetByAJump", &BardProfile, 50, {{0, 50}, {2, 35}}, 1,
+                    "At most 1, its level now: the plan is 10 points over budget, so nothing more can be bought"}),
     checks::CaseName<TooltipCase>);
 
-TEST(LimitTexts, TooltipLimitIsTheSlidersMaximumInRandomPlansOfEveryClass) {
+// In any plan a user builds, the limit the tooltip names is the slider's own
+// maximum, and what it says of a jump to that maximum is what the jump does.
+TEST(LimitTexts, TooltipStatementsHoldInRandomPlansOfEveryClass) {
     std::mt19937 rng(7);
     for (const ClassEntry& entry : Catalogue()) {
         PlannerState state = LoadPlanner(*entry.profile);
@@ -64,8 +82,21 @@ TEST(LimitTexts, TooltipLimitIsTheSlidersMaximumInRandomPlansOfEveryClass) {
             script += checks::RandomUserAction(state, rng) + "\n";
             for (std::size_t i = 0; i < state.lines.size(); ++i) {
                 const SliderLimit limit = LimitOf(state, i);
-                ASSERT_EQ(limit.maximum, state.lines[i].maximum) << "line " << i + 1 << " after\n" << script;
-                ASSERT_EQ(limit.kind == LimitKind::Closed, !state.lines[i].enabled) << script;
+                const LineState& line = state.lines[i];
+                ASSERT_EQ(limit.maximum, line.maximum) << "line " << i + 1 << " after\n" << script;
+                ASSERT_EQ(limit.kind == LimitKind::Closed, !line.enabled) << script;
+                if (limit.kind == LimitKind::Closed) continue;
+                ASSERT_EQ(limit.kind == LimitKind::OverBudget, state.pointsLeft < 0) << script;
+                if (limit.kind == LimitKind::OverBudget) {
+                    ASSERT_EQ(limit.maximum, line.skill) << script;
+                }
+                PlannerState jumped = state;
+                ASSERT_TRUE(MoveSlider(jumped, i, line.maximum)) << script;
+                if (limit.overshoot > 0) {
+                    ASSERT_EQ(jumped.pointsLeft, -static_cast<double>(limit.overshoot)) << "line " << i + 1 << "\n" << script;
+                } else if (state.pointsLeft >= 0) {
+                    ASSERT_GE(jumped.pointsLeft, 0) << "line " << i + 1 << "\n" << script;
+                }
             }
         }
     }
@@ -120,9 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AboveFifty", &BardProfile, 50, {}, 0, 51,
                     "Regrowth allows 1 to 50 at level 50 (the level); no level allows more than 50"},
         RefusalCase{"MoreThanThePointsBuy", &BardProfile, 50, {{0, 50}}, 2, 36,
-                    "Music allows 1 to 35 at level 50 (what the points left can buy); 36 needs 12 more points left"},
+                    "Music allows 1 to 35 at level 50 (what the points left allow); 36 needs 12 more points left"},
         RefusalCase{"BeyondAnyPoints", &DruidProfile, 50, {}, 0, 500,
                     "Regrowth allows 1 to 50 at level 50 (what the points left can buy); no plan reaches more than 101"},
+        RefusalCase{"OverBudget", &BardProfile, 50, {{0, 50}, {2, 35}}, 1, 2,
+                    "Nurture allows 1 to 1 at level 50 (the plan is over budget); 2 needs 12 more points left"},
         RefusalCase{"BelowOne", &BardProfile, 6, {}, 0, 0, "Regrowth allows 1 to 6 at level 6 (the level)"}),
     checks::CaseName<RefusalCase>);
 

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BelowOne", "Bard 6 Regrowth=0", "Regrowth allows 1 to 6"},
         RefusedCase{"ClosedLine", "Warden 10 Parry=2", "Word 3 'Parry=2' cannot be applied: Parry opens at level 15"},
         RefusedCase{"MoreThanThePointsBuy", "Bard 50 Regrowth=50 Music=36",
-                    "Music allows 1 to 35 at level 50 (what the points left can buy); 36 needs 12 more points left"},
+                    "Music allows 1 to 35 at level 50 (what the points left allow); 36 needs 12 more points left"},
         RefusedCase{"OpenQuote", "Bard 50 \"Regrowth=5", "quote is not closed"},
         RefusedCase{"TwoLines", "Bard 50\nBard 10", "one line"},
         RefusedCase{"TooLong", "Bard 50 " + std::string(2000, ' ') + "Regrowth=5", "at most 1024"},
@@ -133,6 +133,10 @@ TEST(PlanCode, StartsWithClassNameOnlyForAClassAsFirstWord) {
     EXPECT_FALSE(StartsWithClassName("42"));
     EXPECT_FALSE(StartsWithClassName("Bardic 10"));
     EXPECT_FALSE(StartsWithClassName(""));
+    // A broken code after the class name is still meant as a code.
+    EXPECT_TRUE(StartsWithClassName("Bard 20 \"Regrowth=5"));
+    EXPECT_TRUE(StartsWithClassName("Bard 'Regrowth=5"));
+    EXPECT_FALSE(StartsWithClassName("\"Bard 20"));
 }
 
 TEST(PlanCode, WritesClassLevelAndEveryOpenLineQuotingCaptionsWithBlanks) {
@@ -225,6 +229,7 @@ TEST(PlanCode, SplitsWordsAsAShellDoes) {
     EXPECT_EQ(split.error, "");
     EXPECT_EQ(split.words, (std::vector<std::string>{"a", "b cd", "e \"f", "g h", "i\"j", ""}));
     EXPECT_NE(SplitPlanWords("'open").error, "");
+    EXPECT_EQ(SplitPlanWords("a b \"c d").words, (std::vector<std::string>{"a", "b"}));
 }
 
 struct LineName {

@@ -7,6 +7,7 @@
 #include "frmMain.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
@@ -163,6 +164,56 @@ private slots:
         picker.move(picker.pos() + QPoint(37, 21));
         click("cmdBard");
         QCOMPARE(picker.classWindow("Bard")->pos(), expectedPlace());
+    }
+
+    // Near the right edge of the screen the window goes against the
+    // picker's left edge, tops aligned, so that it does not cover the picker.
+    void windowGoesLeftWhereTheRightSideHasNoRoom() {
+        frmMain& picker = open();
+        const QRect screen = picker.screen()->availableGeometry();
+        picker.move(screen.x() + screen.width() - picker.frameGeometry().width() - 40, screen.y() + 30);
+        click("cmdBard");
+        PlannerWindow& bard = *picker.classWindow("Bard");
+        const QRect frame = picker.frameGeometry();
+        QCOMPARE(bard.frameGeometry().topLeft(), QPoint(frame.x() - bard.frameGeometry().width(), frame.y()));
+        QVERIFY(!bard.frameGeometry().intersects(frame));
+        // Moved back to where there is room, it goes right again.
+        click("cmdBard");
+        picker.move(screen.topLeft() + QPoint(10, 10));
+        click("cmdBard");
+        QCOMPARE(bard.pos(), expectedPlace());
+    }
+
+    // The place of a class window's frame: right of the picker whenever it
+    // fits on the picker's screen, else left of it, else the side with more room.
+    void classWindowPlace_data() {
+        QTest::addColumn<QRect>("picker");  // the picker's frame
+        QTest::addColumn<int>("width");     // the class window's frame width
+        QTest::addColumn<QRect>("screen");  // the available area of the picker's screen
+        QTest::addColumn<QPoint>("place");
+        const QRect screen(0, 0, 1600, 900);
+        QTest::newRow("room on the right") << QRect(20, 20, 150, 400) << 495 << screen << QPoint(170, 20);
+        QTest::newRow("fits exactly") << QRect(955, 20, 150, 400) << 495 << screen << QPoint(1105, 20);
+        QTest::newRow("one pixel short") << QRect(956, 20, 150, 400) << 495 << screen << QPoint(461, 20);
+        QTest::newRow("near the right edge") << QRect(1433, 200, 150, 400) << 495 << screen << QPoint(938, 200);
+        QTest::newRow("partly off the screen") << QRect(1500, 200, 150, 400) << 495 << screen << QPoint(1005, 200);
+        QTest::newRow("a panel takes the right edge") << QRect(900, 20, 150, 400) << 495 << QRect(0, 0, 1500, 900)
+                                                     << QPoint(405, 20);
+        QTest::newRow("second screen, room on the right") << QRect(1700, 20, 150, 400) << 495
+                                                         << QRect(1600, 0, 1280, 1024) << QPoint(1850, 20);
+        QTest::newRow("second screen, near its right edge") << QRect(2600, 20, 150, 400) << 495
+                                                           << QRect(1600, 0, 1280, 1024) << QPoint(2105, 20);
+        QTest::newRow("no room either side, more on the left") << QRect(400, 20, 150, 400) << 495
+                                                              << QRect(0, 0, 800, 600) << QPoint(-95, 20);
+        QTest::newRow("no room either side, more on the right") << QRect(200, 20, 150, 400) << 495
+                                                               << QRect(0, 0, 800, 600) << QPoint(350, 20);
+    }
+    void classWindowPlace() {
+        QFETCH(QRect, picker);
+        QFETCH(int, width);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, place);
+        QCOMPARE(ClassWindowPlace(picker, width, screen), place);
     }
 
     void closedWindowStartsAfresh() {

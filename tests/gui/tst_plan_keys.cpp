@@ -11,6 +11,7 @@
 #include "UndoHistory.h"
 #include "frmMain.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -202,6 +203,7 @@ private slots:
         QTest::newRow("step refused") << "" << "Bard 6 Regrowth=40";
         QTest::newRow("open quote") << "" << "Bard 50 \"Regrowth=5";
         QTest::newRow("bad code in the level field") << "cmbLevel" << "Bard fifty";
+        QTest::newRow("open quote in the level field") << "cmbLevel" << "Bard 20 \"Regrowth=5";
     }
     void badCodeChangesNothingAndSaysWhy() {
         QFETCH(QString, focus);
@@ -254,6 +256,51 @@ private slots:
         QCOMPARE(window.state().recalculations, before.recalculations);
         press(level(), Qt::Key_Z);  // takes back the last level step
         QCOMPARE(window.state().level, 9);
+    }
+
+    // With the level list dropped down (Alt+Down) the keys go to its
+    // entries; the plan keys still act on the plan. A copy leaves the list
+    // open; a key that changes the plan closes it first.
+    void planKeysWorkWithTheLevelListDroppedDown_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("undoFirst");    // a step undone before the list opens
+        QTest::addColumn<QString>("clipboard");  // "code" or "table": what the key copies; else what it pastes
+        QTest::addColumn<int>("expectedLevel");
+        QTest::addColumn<int>("expectedRegrowth");
+        const auto ctrl = Qt::ControlModifier;
+        const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+C copies the code") << QKeySequence(ctrl | Qt::Key_C) << false << "code" << 20 << 10;
+        QTest::newRow("Ctrl+Shift+C copies the table") << QKeySequence(ctrlShift | Qt::Key_C) << false << "table" << 20 << 10;
+        QTest::newRow("Ctrl+V applies a code") << QKeySequence(ctrl | Qt::Key_V) << false << "Bard 30 Music=20" << 30 << 1;
+        QTest::newRow("Ctrl+Z undoes") << QKeySequence(ctrl | Qt::Key_Z) << false << "" << 20 << 1;
+        QTest::newRow("Ctrl+Y redoes") << QKeySequence(ctrl | Qt::Key_Y) << true << "" << 20 << 10;
+        QTest::newRow("Ctrl+Shift+Z redoes") << QKeySequence(ctrlShift | Qt::Key_Z) << true << "" << 20 << 10;
+    }
+    void planKeysWorkWithTheLevelListDroppedDown() {
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, undoFirst);
+        QFETCH(QString, clipboard);
+        QFETCH(int, expectedLevel);
+        QFETCH(int, expectedRegrowth);
+        PlannerWindow& window = open();
+        choose(20);
+        slider(0).setValue(10);
+        if (undoFirst) press(slider(1), Qt::Key_Z);
+        const bool copies = clipboard == "code" || clipboard == "table";
+        QGuiApplication::clipboard()->setText(copies ? QString("untouched") : clipboard);
+        QTest::keyClick(&level(), Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(level().view()->isVisible());
+        // To the list's entry that has the focus, as the keyboard sends it.
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key[0].key(), key[0].keyboardModifiers());
+        if (clipboard == "code") QCOMPARE(QGuiApplication::clipboard()->text(), Q(WritePlanCode(window.state())));
+        if (clipboard == "table") QCOMPARE(QGuiApplication::clipboard()->text(), Q(PlanTable(window.state())));
+        QCOMPARE(level().view()->isVisible(), copies);
+        QCOMPARE(window.state().level, expectedLevel);
+        QCOMPARE(window.state().lines[0].position, expectedRegrowth);
+        if (copies) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        QTRY_VERIFY(!level().view()->isVisible());
+        QCOMPARE(window.state().level, expectedLevel);  // closing the list chose nothing
+        verifyShowsState();
     }
 
     void pasteInTheLevelFieldGoesWhereTheCursorIs() {

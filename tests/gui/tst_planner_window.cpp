@@ -25,6 +25,13 @@ using namespace skillcalc::testing;
 
 namespace {
 
+// Where the tooltip shown now stands on the screen, or an empty rectangle.
+QRect ShownTip() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) return top->frameGeometry();
+    return {};
+}
+
 const ClassEntry& Class(const char* name) {
     const ClassEntry* entry = FindClass(name);
     if (!entry) qFatal("class %s is not built in", name);
@@ -406,9 +413,11 @@ private slots:
         QTest::newRow("capped at the level") << "Bard" << QStringList{"40"} << "sldRegrowth"
             << "At most the character level (40)" << "Earned at level 40: 1213 points. Spent: 0.";
         QTest::newRow("points bind") << "Bard" << QStringList{"50", "Regrowth=50"} << "sldMusic"
-            << "At most 35: what the points left can buy" << "Earned at level 50: 1893 points. Spent: 1274.";
+            << "At most 35: the points left allow up to here, and a jump this far may end 10 points over"
+            << "Earned at level 50: 1893 points. Spent: 1274.";
         QTest::newRow("over budget") << "Bard" << QStringList{"50", "Regrowth=50", "Music=35"} << "sldNurture"
-            << "At most 1: what the points left can buy" << "Earned at level 50: 1893 points. Spent: 1903.";
+            << "At most 1, its level now: the plan is 10 points over budget, so nothing more can be bought"
+            << "Earned at level 50: 1893 points. Spent: 1903.";
         QTest::newRow("closed and not counted") << "Warden" << QStringList{"15", "Parry=5", "14"} << "sldMusic"
             << "Opens at character level 15; its points are not counted while it is closed"
             << "Earned at level 14: 147 points. Spent: 0.";
@@ -435,7 +444,9 @@ private slots:
     }
 
     // While the thumb is held, a tip beside it shows the spec level under it
-    // and its cost; nothing is recalculated before the release.
+    // and its cost; nothing is recalculated before the release. At the end
+    // of the track there is no room right of the thumb before the row's
+    // spec-level box, so the tip stands left of the thumb.
     void dragPreviewShowsLevelAndCostBesideTheThumb() {
         PlannerWindow& window = open();
         choose(50);
@@ -445,19 +456,75 @@ private slots:
         QRect tip;
         DragThumbToEnd(music, [&] {
             shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->inherits("QTipLabel") && top->isVisible()) tip = top->geometry();
+            tip = ShownTip();
             QCOMPARE(window.state().recalculations, before);
             QCOMPARE(Text(window, "lblMusSkill"), QString("1"));
         });
         QCOMPARE(shown, QString("50: 1274 points"));
-        // Beside the thumb: right of it, level with the slider.
         const QRect thumb(music.mapToGlobal(ThumbRect(music).topLeft()), ThumbRect(music).size());
-        QVERIFY2(tip.left() > thumb.right() && tip.left() < thumb.right() + 40, "the tip is not beside the thumb");
-        QVERIFY2(tip.top() < thumb.bottom() + 40 && tip.bottom() > thumb.top(), "the tip is not level with the thumb");
+        const QLabel& skillBox = *Control<QLabel>(window, "lblMusSkill");
+        QVERIFY2(!tip.intersects(QRect(skillBox.mapToGlobal(QPoint(0, 0)), skillBox.size())),
+                 "the tip covers the spec-level box");
+        QVERIFY2(tip.right() < thumb.left() && tip.right() > thumb.left() - 40, "the tip is not beside the thumb");
+        QCOMPARE(tip.top(), thumb.top());
         QVERIFY(!QToolTip::isVisible());
         QCOMPARE(window.state().recalculations, before + 1);
         QCOMPARE(Text(window, "lblMusSkill"), QString("50"));
+    }
+
+    // The preview's place: right of the thumb where that leaves the box
+    // clear, else left of it; level with the thumb either way.
+    void previewTipPlace_data() {
+        QTest::addColumn<QRect>("thumb");
+        QTest::addColumn<QSize>("tip");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QPoint>("place");
+        const QRect box(400, 100, 25, 17);
+        QTest::newRow("room on the right") << QRect(100, 100, 11, 17) << QSize(90, 20) << box << QPoint(113, 100);
+        QTest::newRow("ends just before the box") << QRect(297, 100, 11, 17) << QSize(90, 20) << box << QPoint(310, 100);
+        QTest::newRow("would touch the box") << QRect(298, 100, 11, 17) << QSize(90, 20) << box << QPoint(206, 100);
+        QTest::newRow("thumb at the end") << QRect(370, 100, 11, 17) << QSize(90, 20) << box << QPoint(278, 100);
+        QTest::newRow("box on another row") << QRect(370, 100, 11, 17) << QSize(90, 20) << box.translated(0, 24)
+                                            << QPoint(383, 100);
+    }
+    void previewTipPlace() {
+        QFETCH(QRect, thumb);
+        QFETCH(QSize, tip);
+        QFETCH(QRect, box);
+        QFETCH(QPoint, place);
+        QCOMPARE(PreviewTipPlace(thumb, tip, box), place);
+    }
+
+    // Shift+F1 shows the focused slider's tooltip below it, and from any
+    // other control that of points left; the next key takes it away.
+    void shiftF1ShowsTheTooltipFromTheKeyboard_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("owner");  // the control whose tooltip shows
+        QTest::newRow("a slider") << "sldNurture" << "sldNurture";
+        QTest::newRow("the level field") << "cmbLevel" << "lblPointsLeft";
+        QTest::newRow("the + button") << "cmdLevelUp" << "lblPointsLeft";
+    }
+    void shiftF1ShowsTheTooltipFromTheKeyboard() {
+        QFETCH(QString, focus);
+        QFETCH(QString, owner);
+        PlannerWindow& window = open();
+        play({"6", "Regrowth=3"});
+        QWidget& target = *Control<QWidget>(window, focus);
+        target.setFocus();
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClick(&target, Qt::Key_F1, Qt::ShiftModifier);
+        QWidget& tipOwner = *Control<QWidget>(window, owner);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tipOwner.toolTip());
+        QVERIFY(!QToolTip::text().isEmpty());
+        const QRect tip = ShownTip();
+        QCOMPARE(tip.topLeft(), tipOwner.mapToGlobal(QPoint(0, tipOwner.height() + 2)));
+        QCOMPARE(window.state().level, 6);  // the keys chose nothing
+        QCOMPARE(window.state().lines[1].position, 1);
+        QTest::keyClick(&target, Qt::Key_Shift);
+        QVERIFY(QToolTip::isVisible());  // a modifier alone leaves it
+        QTest::keyClick(&target, Qt::Key_Escape);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // No label of any class window cuts its text: captions, fixed labels and

@@ -3,7 +3,8 @@
 # Runs the program under a virtual X server with a real window manager and
 # checks what only a window manager decides: the picker's title-bar buttons
 # and close requests, where a class window is placed (first show, shown again,
-# after any number of picker moves, after another class was shown), that it
+# after any number of picker moves, after another class was shown, left of
+# the picker where the screen has no room on its right), that it
 # belongs to the picker, that its own close button discards it, that it
 # follows the picker into and out of the minimized state, and that Alt+X, or
 # Enter at once, ends the program.
@@ -79,14 +80,17 @@ move_picker() {  # move_picker LEFT TOP: as a title-bar drag does, through the w
     wmctrl -i -r "$picker" -e "0,$1,$2,-1,-1"
     sleep 0.3
 }
-# expect_placed ID WHAT: the window's frame stands against the picker's right
-# edge, tops aligned.
+# expect_placed ID WHAT [left]: the window's frame stands against the
+# picker's right edge (or with "left" against its left edge, not reaching
+# over the picker), tops aligned.
 expect_placed() {
-    local pl pt pw wl wt
+    local pl pt pw wl wt ww expected
     read -r pl pt pw <<<"$(frame "$picker")" || fail "no frame for the picker"
-    read -r wl wt _ <<<"$(frame "$1")" || fail "no frame for the window ($2)"
-    [ "$wl $wt" = "$((pl + pw)) $pt" ] ||
-        fail "$2: window frame at $wl,$wt, expected $((pl + pw)),$pt against the picker at $pl,$pt width $pw"
+    read -r wl wt ww <<<"$(frame "$1")" || fail "no frame for the window ($2)"
+    expected="$((pl + pw)) $pt"
+    [ "${3:-right}" = left ] && expected="$((pl - ww)) $pt"
+    [ "$wl $wt" = "$expected" ] ||
+        fail "$2: window frame at $wl,$wt width $ww, expected ${expected/ /,} (${3:-right} of the picker at $pl,$pt width $pw)"
 }
 
 picker=$(wait_for '^Hibernia$') || fail "the picker did not appear"
@@ -140,6 +144,28 @@ for place in "300 200" "40 60" "520 90" "41 61"; do
     wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back"
     expect_placed "$bard" "shown again after the picker moved to $place"
 done
+
+# Near the right edge of the screen the window does not fit right of the
+# picker, and the window manager would push it back over the picker: it goes
+# against the picker's left edge instead, tops aligned, whether shown before
+# (Bard) or for the first time (Ranger); with room again it goes right.
+screen_width=$(xwininfo -root | awk '/^ *Width:/ {print $NF}')
+read -r _ _ picker_width <<<"$(frame "$picker")"
+click_class 0
+sleep 0.3
+move_picker $((screen_width - picker_width - 40)) 100
+click_class 0
+wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back near the screen edge"
+expect_placed "$bard" "Bard near the right screen edge" left
+click_class 9
+ranger=$(wait_for '^Ranger Skills Calculator$') || fail "the Ranger window did not appear"
+expect_placed "$ranger" "Ranger first shown near the right screen edge" left
+click_class 9
+sleep 0.3
+move_picker 41 61
+click_class 0
+wait_for '^Bard Skills Calculator$' >/dev/null || fail "the Bard window did not come back"
+expect_placed "$bard" "Bard shown again with room on the right"
 
 # Another class in between: Druid takes Bard's place; a shown window stays
 # where it is while the picker moves (here to where the window does not cover
