@@ -38,11 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto violations = testing::InvariantViolations(*read.state);
     Require(violations.empty(), "a plan read from a code breaks an invariant", Joined(violations) + " code: " + std::string(code));
 
-    const std::string written = WritePlanCode(*read.state);
-    const PlanFromCode again = ReadPlanCode(written);
-    Require(again.state.has_value(), "the code of a plan is refused", written + ": " + again.error);
-    if (read.state->pointsLeft >= 0)
-        Require(SameShownState(*again.state, *read.state), "the code of a plan within budget replays to another plan",
-                written + " from " + std::string(code));
+    PlannerState plan = *read.state;
+    const PlanCodeText written = WritePlanCode(plan);
+    Require(written.code.has_value(), "a plan read from a code has no code", written.error + " from " + std::string(code));
+    const PlanFromCode again = ReadPlanCode(*written.code);
+    Require(again.state.has_value(), "the code of a plan is refused", *written.code + ": " + again.error);
+    Require(SameShownState(*again.state, plan), "the code of a plan replays to another plan",
+            *written.code + " from " + std::string(code));
     return 0;
 }
