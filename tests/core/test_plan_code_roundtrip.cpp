@@ -14,7 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <set>
 #include <random>
 #include <string>
 
@@ -64,7 +69,37 @@ bool HasClosedLineFromAnotherLevel(const PlannerState& state) {
     return false;
 }
 
+// Codes of the walks' deepest states (several levels chosen, closed lines
+// with ranges from other levels) as seeds for the plan-code fuzz target:
+// with SKILLCALC_PLAN_CODE_SEEDS naming a directory (in the build tree),
+// the first few of each class and kind are written there, one file each.
+class FuzzSeeds {
+public:
+    void Offer(const PlannerState& state, const std::string& code) {
+        if (LevelsChosen(code) < 2 || !codes_.insert(code).second) return;
+        const std::string kind = std::string(HasClosedLineFromAnotherLevel(state) ? "closed" : "open") +
+                                 (state.pointsLeft < 0 ? "_over_budget" : "_within_budget");
+        const std::string name = std::string(state.profile->name) + "_" + kind;
+        std::string lower;
+        for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (++taken_[lower] <= kPerKind) seeds_.emplace_back(lower + "_" + std::to_string(taken_[lower]), code);
+    }
+
+    ~FuzzSeeds() {
+        const char* directory = std::getenv("SKILLCALC_PLAN_CODE_SEEDS");
+        if (!directory) return;
+        for (const auto& [name, code] : seeds_) std::ofstream(std::string(directory) + "/" + name) << code;
+    }
+
+private:
+    static constexpr int kPerKind = 2;
+    std::set<std::string> codes_;
+    std::map<std::string, int> taken_;
+    std::vector<std::pair<std::string, std::string>> seeds_;
+};
+
 TEST(PlanCodeRoundTrip, EveryStateOfRandomUserWalksOfEveryClassReadsBackFieldByField) {
+    FuzzSeeds seeds;
     std::mt19937 rng(20261225);
     int states = 0, overBudget = 0, closedWithPoints = 0, closedFromElsewhere = 0, longerCodes = 0;
     for (const ClassEntry& entry : Catalogue()) {
@@ -80,6 +115,7 @@ TEST(PlanCodeRoundTrip, EveryStateOfRandomUserWalksOfEveryClassReadsBackFieldByF
                 std::string code;
                 ASSERT_EQ(RoundTripFault(state, &code), "") << "after the script\n" << script;
                 longerCodes += LevelsChosen(code) > 1;
+                seeds.Offer(state, code);
             }
         }
     }

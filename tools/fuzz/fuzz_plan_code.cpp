@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the plan-code reader with pasted text. A code is either refused with
 // a message, leaving no plan, or yields a plan that keeps every planner
-// invariant and whose own code replays without a refusal; a plan within
-// budget must replay to the very same state.
+// invariant and has a code of its own that replays to the very same state.
+// The seeds include codes of several levels from the round-trip test's
+// walks (closed lines, lowered levels), so short runs start deep.
 
 #include "FuzzCheck.h"
 #include "PlanCodes.h"
