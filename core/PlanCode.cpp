@@ -212,6 +212,12 @@ std::optional<LeftRange> RangeGiving(const SpecLine& spec, int level, int positi
 // Every slider's position, by line.
 using Values = std::vector<int>;
 
+Values Positions(const PlannerState& state) {
+    Values values;
+    for (const LineState& line : state.lines) values.push_back(line.position);
+    return values;
+}
+
 // Points left at `level` with the sliders at `values`: a line its reset gate
 // holds closed counts nothing.
 double LeftWith(const ClassProfile& profile, int level, const Values& values) {
@@ -284,11 +290,13 @@ public:
                 open_.push_back(i);
                 continue;
             }
-            auto group = std::find_if(groups_.begin(), groups_.end(), [&](const GateGroup& g) { return g.gate == spec.gateLevel; });
+            auto group = std::find_if(groups_.begin(), groups_.end(),
+                                      [&](const GateGroup& g) { return g.gate == spec.gateLevel; });
             if (group == groups_.end()) group = groups_.insert(groups_.end(), GateGroup{spec.gateLevel, {}});
             group->lines.push_back(i);
         }
-        std::sort(groups_.begin(), groups_.end(), [](const GateGroup& a, const GateGroup& b) { return a.gate > b.gate; });
+        std::sort(groups_.begin(), groups_.end(),
+                  [](const GateGroup& a, const GateGroup& b) { return a.gate > b.gate; });
     }
 
     bool HasClosedLines() const { return !groups_.empty(); }
@@ -305,7 +313,8 @@ public:
             // Each way to cut the remaining groups into consecutive runs, one visit a run.
             const std::size_t cuts = rest - 1;
             std::vector<std::vector<std::size_t>> partitions;
-            for (std::size_t mask = 0; mask < (std::size_t{1} << cuts); ++mask) partitions.push_back(RunsOf(skip, mask));
+            for (std::size_t mask = 0; mask < (std::size_t{1} << cuts); ++mask)
+                partitions.push_back(RunsOf(skip, mask));
             std::stable_sort(partitions.begin(), partitions.end(),
                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
             for (const auto& runs : partitions)
@@ -396,7 +405,8 @@ private:
     bool SpendFor(const Visit& visit, Values& values) const {
         LeftRange range;
         for (std::size_t i : visit.lines) {
-            const auto giving = RangeGiving(profile_.lines[i], visit.level, plan_.lines[i].position, plan_.lines[i].maximum);
+            const LineState& line = plan_.lines[i];
+            const auto giving = RangeGiving(profile_.lines[i], visit.level, line.position, line.maximum);
             if (!giving) return false;
             range.low = std::max(range.low, giving->low);
             range.high = std::min(range.high, giving->high);
@@ -409,8 +419,7 @@ private:
     // plan's lines set at its own level or just below the lowest closed gate.
     bool TryCodes(const std::vector<Visit>& visits, const std::vector<Values>& at) {
         const Values fresh(plan_.lines.size(), 1);
-        Values target(plan_.lines.size());
-        for (std::size_t i = 0; i < target.size(); ++i) target[i] = plan_.lines[i].position;
+        const Values target = Positions(plan_);
         const int belowGates = groups_.back().gate - 1;
         for (const bool fromTop : {false, true}) {
             if (fromTop && (visits.empty() || visits.front().level == kLastLevel)) continue;
@@ -425,7 +434,8 @@ private:
                 }
                 now = at[r];
             }
-            const std::vector<int> levels = belowGates == plan_.level ? std::vector<int>{plan_.level} : std::vector<int>{plan_.level, belowGates};
+            std::vector<int> levels{plan_.level};
+            if (belowGates != plan_.level) levels.push_back(belowGates);
             for (const int setAt : levels) {
                 CodeShape shape = visited;
                 shape.push_back({setAt, MovesBetween(profile_, setAt, now, target)});
@@ -469,11 +479,11 @@ std::optional<CodeShape> FindCodeShape(const PlannerState& state) {
     // Every slider open: set at a level where the points allow it, then
     // lowered to the plan's level; level 50 with the lowest values first
     // always replays a plan a user made.
-    for (int high = level + 1; high <= kLastLevel && !found; ++high) tryShape({{high, LinesOpenAt(state, high)}, {level, {}}});
+    for (int high = level + 1; high <= kLastLevel && !found; ++high)
+        tryShape({{high, LinesOpenAt(state, high)}, {level, {}}});
     if (!found) {
-        Moves ascending = LinesOpenAt(state, kLastLevel);
-        std::stable_sort(ascending.begin(), ascending.end(), [](const Move& a, const Move& b) { return a.value < b.value; });
-        tryShape({{kLastLevel, std::move(ascending)}, {level, {}}});
+        const Values fresh(state.lines.size(), 1);
+        tryShape({{kLastLevel, MovesBetween(*state.profile, kLastLevel, fresh, Positions(state))}, {level, {}}});
     }
     return found;
 }

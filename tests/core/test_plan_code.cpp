@@ -211,6 +211,16 @@ TEST(PlanCode, ClosedLinesKeepTheRangesOfTheLevelsWhereEachWasLastOpen) {
     EXPECT_TRUE(SameShownState(*read.state, *built.state)) << code;
 }
 
+TEST(PlanCode, StateNoStepsReachGetsNoCodeRatherThanTheCodeOfAnother) {
+    // A closed Parry slider whose maximum lies below its position: no user
+    // gets there, and no code gives it.
+    PlannerState state = ReadPlanCode("Blademaster 20 Parry=5 6").state.value();
+    state.lines[5].maximum = 3;
+    const PlanCodeText written = WritePlanCode(state);
+    EXPECT_FALSE(written.code);
+    EXPECT_TRUE(written.error.starts_with("This plan cannot be written as a code: ")) << written.error;
+}
+
 TEST(PlanCode, TypedLevelTextIsNotPartOfTheCode) {
     PlannerState state = BuiltPlan(BardProfile, 12, {{0, 3}});
     ClearLevelSelection(state);

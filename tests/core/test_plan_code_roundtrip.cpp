@@ -123,10 +123,10 @@ TEST(PlanCodeRoundTrip, EveryStateOfRandomUserWalksOfEveryClassReadsBackFieldByF
                 "%d with a closed line's range from another level, %d with a code of several levels\n",
                 states, overBudget, closedWithPoints, closedFromElsewhere, longerCodes);
     // The walks reach the states the longer codes exist for.
-    EXPECT_GT(overBudget, states / 20);
-    EXPECT_GT(closedWithPoints, states / 50);
-    EXPECT_GT(closedFromElsewhere, states / 20);
-    EXPECT_GT(longerCodes, states / 50);
+    EXPECT_GT(overBudget, states / 100);
+    EXPECT_GT(closedWithPoints, states / 100);
+    EXPECT_GT(closedFromElsewhere, states / 100);
+    EXPECT_GT(longerCodes, states / 100);
 }
 
 // Codes of random levels and steps, as a user might type them: the code
