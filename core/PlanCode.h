@@ -28,7 +28,9 @@
 namespace skillcalc {
 
 // A pasted code is outside input: longer texts and more words are refused
-// before anything is replayed. A full code of the widest class is under 200 bytes.
+// before anything is replayed. A plain code of the widest class is under 200
+// bytes, and the longest codes of several levels the writer makes stay near
+// that and under 30 words.
 inline constexpr std::size_t kMaxPlanCodeLength = 1024;
 inline constexpr std::size_t kMaxPlanWords = 64;
 
