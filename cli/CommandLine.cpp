@@ -97,9 +97,14 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
                << "\n";
         refused = true;
     }
-    if (options.code)
-        io.out << (options.json ? JsonText(CodeJson(WritePlanCode(state))) : WritePlanCode(state)) << "\n";
-    else if (options.json)
+    if (options.code) {
+        const PlanCodeText written = WritePlanCode(state);
+        if (!written.code) {
+            io.err << "skillcalc-cli: " << written.error << "\n";
+            return kExitRefused;
+        }
+        io.out << (options.json ? JsonText(CodeJson(*written.code)) : *written.code) << "\n";
+    } else if (options.json)
         io.out << JsonText(StateJson(state), 2) << "\n";
     else
         io.out << PlanTable(state, Coloured(options, io));

@@ -203,7 +203,9 @@ Reply Session::Print(std::string_view args) {
 
 Reply Session::Code(std::string_view args) {
     if (!args.empty()) return Reply::Error("code takes nothing after it, not " + Quoted(args));
-    return Reply::CodeOf(WritePlanCode(*state_));
+    PlanCodeText written = WritePlanCode(*state_);
+    if (!written.code) return Reply::Error(std::move(written.error));
+    return Reply::CodeOf(std::move(*written.code));
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {

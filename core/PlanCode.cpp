@@ -7,16 +7,24 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
+#include <cstdio>
+#include <cstdlib>
 
 namespace skillcalc {
 
 namespace {
 
 constexpr int kDefaultLevel = kFirstLevel;
-// Slider moves tried while looking for a way to write a plan; far more than
-// a plan that some order reproduces needs, few enough to stay instant when
-// none does.
+// Slider moves tried while looking for an order of a plan's own lines; far
+// more than a plan that some order reproduces needs, few enough to stay
+// instant when none does.
 constexpr int kOrderSearchBudget = 20000;
+// Slider moves tried for each longer shape: they are built in an order that
+// replays, so a few other orders suffice.
+constexpr int kShapeOrderBudget = 200;
+// Level choices tried for the visits of closed lines.
+constexpr int kMostVisitChoices = 2000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
@@ -91,7 +99,7 @@ using CodeShape = std::vector<Phase>;
 // shows what its position gives), so the first complete order decides.
 class CodeSearch {
 public:
-    explicit CodeSearch(const PlannerState& target) : target_(target) {}
+    CodeSearch(const PlannerState& target, int budget) : target_(target), budget_(budget) {}
 
     enum class Outcome { Reached, Missed, NoOrder };
 
@@ -146,41 +154,18 @@ private:
     }
 
     const PlannerState& target_;
-    int budget_ = kOrderSearchBudget;
+    int budget_;
     std::set<std::vector<int>> dead_;
 };
 
 bool IsOpenAt(const SpecLine& spec, int level) { return spec.gateLevel == 0 || level >= spec.gateLevel; }
 
-// Moves of the lines open at `level` to their positions in the plan; with
-// `closedAt`, only of those also closed there.
-Moves LinesOpenAt(const PlannerState& state, int level, int closedAt = 0) {
+// Moves of the lines open at `level` to their positions in the plan.
+Moves LinesOpenAt(const PlannerState& state, int level) {
     Moves moves;
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        const SpecLine& spec = state.profile->lines[i];
-        if (IsOpenAt(spec, level) && (closedAt == 0 || !IsOpenAt(spec, closedAt)))
-            moves.push_back({i, state.lines[i].position});
-    }
+    for (std::size_t i = 0; i < state.lines.size(); ++i)
+        if (IsOpenAt(state.profile->lines[i], level)) moves.push_back({i, state.lines[i].position});
     return moves;
-}
-
-// The shape `reopening` with every line it leaves alone at its first level
-// dragged, in line order, to the maximum it has at that moment.
-bool Moved(const Moves& moves, std::size_t line) {
-    return std::any_of(moves.begin(), moves.end(), [&](const Move& m) { return m.line == line; });
-}
-
-CodeShape SpendingAll(const PlannerState& state, CodeShape reopening) {
-    Phase& first = reopening.front();
-    PlannerState trial = LoadPlanner(*state.profile);
-    ChangeLevel(trial, first.level - kFirstLevel);
-    for (const Move& move : first.moves) MoveSlider(trial, move.line, move.value);
-    for (std::size_t i = 0; i < trial.lines.size(); ++i) {
-        if (Moved(first.moves, i) || !trial.lines[i].enabled) continue;
-        const int maximum = trial.lines[i].maximum;
-        if (MoveSlider(trial, i, maximum)) first.moves.push_back({i, maximum});
-    }
-    return reopening;
 }
 
 // Running sum skill + (skill+1) + ... + last.
@@ -190,130 +175,317 @@ double StepSum(int skill, int last) {
     return sum;
 }
 
-// The shape `reopening` with points spent on the other lines at its first
-// level, greedily, until the points left give every reopened line the
-// maximum it has in the plan; nothing when no points left would.
-std::optional<CodeShape> SpendingFor(const PlannerState& state, CodeShape reopening) {
-    Phase& first = reopening.front();
-    PlannerState trial = LoadPlanner(*state.profile);
-    ChangeLevel(trial, first.level - kFirstLevel);
-    for (const Move& move : first.moves)
-        if (!MoveSlider(trial, move.line, move.value)) return std::nullopt;
-    // LineLimit(skill, left, cap) is m < cap exactly when StepSum(skill, m - 1) < left <= StepSum(skill, m).
-    double low = -1e18, high = 1e18;  // left must be above low, at most high
-    for (const Move& move : first.moves) {
-        const SpecLine& spec = state.profile->lines[move.line];
-        const int wanted = state.lines[move.line].maximum;
-        const Cap cap = LineCap(spec.capRule, first.level);
-        if (cap && wanted > *cap) return std::nullopt;
-        low = std::max(low, wanted > move.value ? StepSum(move.value, wanted - 1) : -1e18);
-        if (!cap || wanted < *cap) high = std::min(high, StepSum(move.value, wanted));
-    }
-    if (low >= high || trial.pointsLeft <= low) return std::nullopt;
-    for (std::size_t i = 0; i < trial.lines.size() && trial.pointsLeft > high; ++i) {
-        if (Moved(first.moves, i) || !trial.lines[i].enabled) continue;
-        // The highest value whose cost keeps the points left above low.
-        int value = trial.lines[i].maximum;
-        const int base = trial.lines[i].used;
-        while (value > trial.lines[i].position && trial.pointsLeft - (SpecCost(value) - base) <= low) --value;
-        if (value > trial.lines[i].position && MoveSlider(trial, i, value)) first.moves.push_back({i, value});
-    }
-    return reopening;
+// ---- Plans that their own level cannot say ----
+//
+// At one level, slider moves never cut another slider, so what a plan shows
+// follows from its level, every slider's position and, for each line its
+// gate holds closed, the maximum the line got when it was last open. A code
+// that rebuilds such a plan visits, from the top down, a level where each
+// group of closed lines (one gate level) is open, with the lines at their
+// positions and just so many points left that each gets its maximum there;
+// then it goes down to the plan's level, where the other lines are set.
+
+constexpr double kUnbounded = 1e18;
+
+// Points left above `low` and at most `high`.
+struct LeftRange {
+    double low = -kUnbounded;
+    double high = kUnbounded;
+};
+
+int ValueCap(const SpecLine& spec, int level) {
+    const Cap cap = LineCap(spec.capRule, level);
+    return cap ? *cap : kTopSkill;
 }
 
-// Levels at which a closed line, set there on a fresh plan, gets the
-// maximum it has in the plan; 0 stands for never opening it (its slider
-// keeps the range it starts with). At most a few, the lowest first.
-std::vector<int> ReopeningLevels(const PlannerState& state, std::size_t line) {
-    constexpr std::size_t kMostLevels = 3;
-    const LineState& closed = state.lines[line];
-    const int gate = state.profile->lines[line].gateLevel;
-    std::vector<int> levels;
-    if (closed.position == LineState{}.position && closed.maximum == LineState{}.maximum) levels.push_back(0);
-    for (int high = std::max(gate, state.level + 1); high <= kLastLevel && levels.size() < kMostLevels; ++high) {
-        PlannerState trial = LoadPlanner(*state.profile);
-        ChangeLevel(trial, high - kFirstLevel);
-        if (MoveSlider(trial, line, closed.position) && trial.lines[line].maximum == closed.maximum)
-            levels.push_back(high);
-    }
-    return levels;
+// The points left at which a line open at `level`, at `position`, gets
+// `maximum` as its limit; nothing when no points left do.
+std::optional<LeftRange> RangeGiving(const SpecLine& spec, int level, int position, int maximum) {
+    const Cap cap = LineCap(spec.capRule, level);
+    if (maximum < position || (cap && maximum > *cap)) return std::nullopt;
+    LeftRange range;
+    if (maximum > position) range.low = StepSum(position, maximum - 1);
+    if (!cap || maximum < *cap) range.high = StepSum(position, maximum);
+    return range;
 }
 
-// Shapes that visit, from the top down, the level where each closed line
-// was last open, set it there, and end at the plan's level with the open
-// lines: a line is set at the lowest visited level that opens it.
-std::vector<CodeShape> DescendingShapes(const PlannerState& state) {
-    constexpr std::size_t kMostShapes = 64;
-    std::vector<std::size_t> closed;
-    std::vector<std::vector<int>> choices;
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        if (IsOpenAt(state.profile->lines[i], state.level)) continue;
-        closed.push_back(i);
-        choices.push_back(ReopeningLevels(state, i));
-        if (choices.back().empty()) return {};
+// Every slider's position, by line.
+using Values = std::vector<int>;
+
+Values Positions(const PlannerState& state) {
+    Values values;
+    for (const LineState& line : state.lines) values.push_back(line.position);
+    return values;
+}
+
+// Points left at `level` with the sliders at `values`: a line its reset gate
+// holds closed counts nothing.
+double LeftWith(const ClassProfile& profile, int level, const Values& values) {
+    double left = TotalPoints(level, profile.pointsPerLevel);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const SpecLine& spec = profile.lines[i];
+        if (IsOpenAt(spec, level) || spec.gateKind != GateKind::DisableAndReset) left -= SpecCost(values[i]);
     }
-    std::vector<CodeShape> shapes;
-    std::vector<std::size_t> pick(closed.size(), 0);
-    while (!closed.empty() && shapes.size() < kMostShapes) {
-        std::vector<int> levels;
-        for (std::size_t c = 0; c < closed.size(); ++c)
-            if (choices[c][pick[c]] > 0) levels.push_back(choices[c][pick[c]]);
-        std::sort(levels.begin(), levels.end(), std::greater<>());
-        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-        CodeShape shape;
-        for (int high : levels) shape.push_back({high, {}});
-        bool fits = true;
-        for (std::size_t c = 0; c < closed.size() && fits; ++c) {
-            const int gate = state.profile->lines[closed[c]].gateLevel;
-            // The lowest visited level that opens the line must be the one chosen for it.
-            auto opening = std::find_if(shape.rbegin(), shape.rend(), [&](const Phase& p) { return p.level >= gate; });
-            const int chosen = choices[c][pick[c]];
-            fits = opening == shape.rend() ? chosen == 0 : opening->level == chosen;
-            if (fits && chosen > 0) opening->moves.push_back({closed[c], state.lines[closed[c]].position});
+    return left;
+}
+
+// Raises some of `lines` (each at most to its cap at `level`) so that the
+// points left there fall in `range`; false when that fill misses. `lines`
+// come in the order to spend on: the lines with most room first, so that
+// the finer steps of the others can make up the rest.
+bool SpendInto(const ClassProfile& profile, int level, const std::vector<std::size_t>& lines, Values& values,
+               LeftRange range) {
+    double left = LeftWith(profile, level, values);
+    for (std::size_t i : lines) {
+        if (left <= range.high) break;
+        const int from = values[i];
+        const int cap = ValueCap(profile.lines[i], level);
+        const auto leftAt = [&](int value) { return left - (SpecCost(value) - SpecCost(from)); };
+        int value = from;
+        while (value < cap && leftAt(value) > range.high) ++value;
+        if (leftAt(value) <= range.low) --value;  // one step less, and finer lines make up the rest
+        left = leftAt(value);
+        values[i] = value;
+    }
+    return left > range.low && left <= range.high;
+}
+
+// Lines with one gate level, closed in the plan.
+struct GateGroup {
+    int gate = 0;
+    std::vector<std::size_t> lines;
+};
+
+// One visit: a level at or above the gates of some groups (and below those
+// visited before), where those lines get their maxima.
+struct Visit {
+    int level = 0;
+    std::vector<std::size_t> lines;
+};
+
+// Moves from `from` to `to` at `level` for the lines open there: lowered
+// lines first (that frees points), then raised ones, the smallest first.
+Moves MovesBetween(const ClassProfile& profile, int level, const Values& from, const Values& to) {
+    Moves lowered, raised;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        if (!IsOpenAt(profile.lines[i], level)) continue;
+        const int now = std::min(from[i], ValueCap(profile.lines[i], level));
+        if (to[i] < now) lowered.push_back({i, to[i]});
+        if (to[i] > now) raised.push_back({i, to[i]});
+    }
+    std::stable_sort(raised.begin(), raised.end(), [](const Move& a, const Move& b) { return a.value < b.value; });
+    lowered.insert(lowered.end(), raised.begin(), raised.end());
+    return lowered;
+}
+
+// Builds and tries the codes of a plan with closed lines that got their
+// maxima at other levels.
+class ClosedLineCodes {
+public:
+    ClosedLineCodes(const PlannerState& plan, const std::function<bool(CodeShape)>& tryShape)
+        : plan_(plan), profile_(*plan.profile), try_(tryShape) {
+        for (std::size_t i = 0; i < plan.lines.size(); ++i) {
+            const SpecLine& spec = profile_.lines[i];
+            if (IsOpenAt(spec, plan.level)) {
+                open_.push_back(i);
+                continue;
+            }
+            auto group = std::find_if(groups_.begin(), groups_.end(),
+                                      [&](const GateGroup& g) { return g.gate == spec.gateLevel; });
+            if (group == groups_.end()) group = groups_.insert(groups_.end(), GateGroup{spec.gateLevel, {}});
+            group->lines.push_back(i);
         }
-        if (fits && !levels.empty()) {
-            shape.push_back({state.level, LinesOpenAt(state, state.level)});
-            shapes.push_back(std::move(shape));
-        }
-        std::size_t c = 0;
-        while (c < closed.size() && ++pick[c] == choices[c].size()) pick[c++] = 0;
-        if (c == closed.size()) break;
+        std::sort(groups_.begin(), groups_.end(),
+                  [](const GateGroup& a, const GateGroup& b) { return a.gate > b.gate; });
     }
-    return shapes;
-}
 
-// The first shape that reproduces the plan: at its own level; else from a
-// higher level with every line set there; else with only the lines closed
-// at the plan's level set there, or at the levels where each was last open.
-// Failing all, the first shape that replays without a refused step, or the
-// plain one.
-CodeShape FindCodeShape(const PlannerState& state) {
+    bool HasClosedLines() const { return !groups_.empty(); }
+
+    // Tries every way of grouping the visits, the fewest visits first; true once a code was taken.
+    bool Run() {
+        // Groups never opened (every line at the slider's start) need no
+        // visit, nor may any visit open them: only the highest groups qualify.
+        std::size_t unopened = 0;
+        while (unopened < groups_.size() && NeverOpened(groups_[unopened])) ++unopened;
+        for (std::size_t skip = 0; skip <= unopened; ++skip) {
+            const std::size_t rest = groups_.size() - skip;
+            if (rest == 0) return TryVisits({});
+            // Each way to cut the remaining groups into consecutive runs, one visit a run.
+            const std::size_t cuts = rest - 1;
+            std::vector<std::vector<std::size_t>> partitions;
+            for (std::size_t mask = 0; mask < (std::size_t{1} << cuts); ++mask)
+                partitions.push_back(RunsOf(skip, mask));
+            std::stable_sort(partitions.begin(), partitions.end(),
+                             [](const auto& a, const auto& b) { return a.size() < b.size(); });
+            for (const auto& runs : partitions)
+                if (TryLevels(runs, skip)) return true;
+        }
+        return false;
+    }
+
+private:
+    bool NeverOpened(const GateGroup& group) const {
+        return std::all_of(group.lines.begin(), group.lines.end(), [&](std::size_t i) {
+            return plan_.lines[i].position == LineState{}.position && plan_.lines[i].maximum == LineState{}.maximum;
+        });
+    }
+
+    // The first group of each run, from `skip` on; bit k of `mask` cuts after group skip + k.
+    std::vector<std::size_t> RunsOf(std::size_t skip, std::size_t mask) const {
+        std::vector<std::size_t> starts{skip};
+        for (std::size_t k = 0; skip + k + 1 < groups_.size(); ++k)
+            if (mask & (std::size_t{1} << k)) starts.push_back(skip + k + 1);
+        return starts;
+    }
+
+    // Every choice of a level for each run, lowest levels first.
+    bool TryLevels(const std::vector<std::size_t>& starts, std::size_t skip) {
+        std::vector<Visit> visits(starts.size());
+        for (std::size_t r = 0; r < starts.size(); ++r) {
+            const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : groups_.size();
+            for (std::size_t g = starts[r]; g < end; ++g)
+                visits[r].lines.insert(visits[r].lines.end(), groups_[g].lines.begin(), groups_[g].lines.end());
+        }
+        // A run's level opens its highest gate and stays below the lowest gate opened before.
+        const auto lowestLevel = [&](std::size_t r) { return groups_[starts[r]].gate; };
+        const auto highestLevel = [&](std::size_t r) {
+            if (r > 0) return groups_[starts[r] - 1].gate - 1;
+            return skip > 0 ? groups_[skip - 1].gate - 1 : kLastLevel;
+        };
+        return ChooseLevel(visits, 0, lowestLevel, highestLevel);
+    }
+
+    template <typename Low, typename High>
+    bool ChooseLevel(std::vector<Visit>& visits, std::size_t r, const Low& low, const High& high) {
+        if (r == visits.size()) return TryVisits(visits);
+        for (int level = low(r); level <= high(r); ++level) {
+            if (--attempts_ < 0) return false;
+            visits[r].level = level;
+            if (ChooseLevel(visits, r + 1, low, high)) return true;
+        }
+        return false;
+    }
+
+    // The sliders at each visit, worked out from the last visit up, with the
+    // open lines starting from 1 (set after the visits) or from their
+    // positions (kept from the visits); then the codes that replay them.
+    bool TryVisits(const std::vector<Visit>& visits) {
+        for (const bool keep : {false, true}) {
+            Values base(plan_.lines.size(), 1);
+            for (std::size_t i = 0; i < plan_.lines.size(); ++i)
+                if (keep || !IsOpenAt(profile_.lines[i], plan_.level)) base[i] = plan_.lines[i].position;
+            std::vector<Values> at(visits.size());
+            bool fits = true;
+            Values values = base;
+            for (std::size_t r = visits.size(); r-- > 0 && fits;) {
+                fits = SpendFor(visits[r], values);
+                at[r] = values;
+            }
+            if (fits && TryCodes(visits, at)) return true;
+        }
+        return false;
+    }
+
+    // The open lines in the order to spend points on at `level`: first those
+    // at the cap of the plan's level (going down cuts them back for free),
+    // then those the plan sets highest, then those with most room.
+    std::vector<std::size_t> SpendingOrder(int level, const Values& values) const {
+        std::vector<std::size_t> lines = open_;
+        const auto key = [&](std::size_t i) {
+            const SpecLine& spec = profile_.lines[i];
+            const int position = plan_.lines[i].position;
+            const bool atCap = LineCap(spec.capRule, plan_.level) == position;
+            return std::make_tuple(atCap, position, SpecCost(ValueCap(spec, level)) - SpecCost(values[i]));
+        };
+        std::stable_sort(lines.begin(), lines.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
+        return lines;
+    }
+
+    // Spends points on the open lines so that every line of the visit gets its maximum.
+    bool SpendFor(const Visit& visit, Values& values) const {
+        LeftRange range;
+        for (std::size_t i : visit.lines) {
+            const LineState& line = plan_.lines[i];
+            const auto giving = RangeGiving(profile_.lines[i], visit.level, line.position, line.maximum);
+            if (!giving) return false;
+            range.low = std::max(range.low, giving->low);
+            range.high = std::min(range.high, giving->high);
+        }
+        return range.low < range.high &&
+               SpendInto(profile_, visit.level, SpendingOrder(visit.level, values), values, range);
+    }
+
+    // The visits set straight at the first level or from level 50, then the
+    // plan's lines set at its own level or just below the lowest closed gate.
+    bool TryCodes(const std::vector<Visit>& visits, const std::vector<Values>& at) {
+        const Values fresh(plan_.lines.size(), 1);
+        const Values target = Positions(plan_);
+        const int belowGates = groups_.back().gate - 1;
+        for (const bool fromTop : {false, true}) {
+            if (fromTop && (visits.empty() || visits.front().level == kLastLevel)) continue;
+            CodeShape visited;
+            Values now = fresh;
+            for (std::size_t r = 0; r < visits.size(); ++r) {
+                if (r == 0 && fromTop) {
+                    visited.push_back({kLastLevel, MovesBetween(profile_, kLastLevel, now, at[0])});
+                    visited.push_back({visits[0].level, {}});
+                } else {
+                    visited.push_back({visits[r].level, MovesBetween(profile_, visits[r].level, now, at[r])});
+                }
+                now = at[r];
+            }
+            std::vector<int> levels{plan_.level};
+            if (belowGates != plan_.level) levels.push_back(belowGates);
+            for (const int setAt : levels) {
+                CodeShape shape = visited;
+                shape.push_back({setAt, MovesBetween(profile_, setAt, now, target)});
+                if (setAt != plan_.level) shape.push_back({plan_.level, {}});
+                if (try_(std::move(shape))) return true;
+            }
+        }
+        return false;
+    }
+
+    const PlannerState& plan_;
+    const ClassProfile& profile_;
+    const std::function<bool(CodeShape)>& try_;
+    std::vector<std::size_t> open_;
+    std::vector<GateGroup> groups_;
+    int attempts_ = kMostVisitChoices;
+};
+
+// The first shape that replays to the plan: at its own level with every
+// open line, in line order where that replays; for a plan with no closed
+// line, from a higher level with every line set there; for one with closed
+// lines, the visits that give them their maxima. Nothing when none replays.
+std::optional<CodeShape> FindCodeShape(const PlannerState& state) {
     const PlannerState target = AsReplayed(state);
     const int level = state.level;
-    std::vector<CodeShape> shapes{{{level, LinesOpenAt(state, level)}}};
-    for (int high = level + 1; high <= kLastLevel; ++high)
-        shapes.push_back({{high, LinesOpenAt(state, high)}, {level, {}}});
-    std::vector<CodeShape> reopenings;
-    for (int high = level + 1; high <= kLastLevel; ++high) {
-        Moves reopened = LinesOpenAt(state, high, level);
-        if (!reopened.empty()) reopenings.push_back({{high, std::move(reopened)}, {level, LinesOpenAt(state, level)}});
+    std::optional<CodeShape> found;
+    CodeSearch plain(target, kOrderSearchBudget);
+    CodeShape shape{{level, LinesOpenAt(state, level)}};
+    if (plain.Try(shape) == CodeSearch::Outcome::Reached) return shape;
+    const std::function<bool(CodeShape)> tryShape = [&](CodeShape candidate) {
+        CodeSearch search(target, kShapeOrderBudget);
+        if (search.Try(candidate) != CodeSearch::Outcome::Reached) return false;
+        found = std::move(candidate);
+        return true;
+    };
+    ClosedLineCodes closed(state, tryShape);
+    if (closed.HasClosedLines()) {
+        closed.Run();
+        return found;
     }
-    shapes.insert(shapes.end(), reopenings.begin(), reopenings.end());
-    for (CodeShape& descending : DescendingShapes(state)) shapes.push_back(std::move(descending));
-    // A closed line keeps the maximum it had when it was last open, often
-    // with the points spent: there, drag every other line to its maximum.
-    for (const CodeShape& reopening : reopenings) shapes.push_back(SpendingAll(state, reopening));
-    // Or with just so much spent that the points left give each closed line its maximum.
-    for (const CodeShape& reopening : reopenings)
-        if (auto spent = SpendingFor(state, reopening)) shapes.push_back(std::move(*spent));
-    CodeSearch search(target);
-    std::optional<CodeShape> fallback;
-    for (CodeShape& shape : shapes) {
-        const CodeSearch::Outcome outcome = search.Try(shape);
-        if (outcome == CodeSearch::Outcome::Reached) return shape;
-        if (outcome == CodeSearch::Outcome::Missed && !fallback) fallback = shape;
+    // Every slider open: set at a level where the points allow it, then
+    // lowered to the plan's level; level 50 with the lowest values first
+    // always replays a plan a user made.
+    for (int high = level + 1; high <= kLastLevel && !found; ++high)
+        tryShape({{high, LinesOpenAt(state, high)}, {level, {}}});
+    if (!found) {
+        const Values fresh(state.lines.size(), 1);
+        tryShape({{kLastLevel, MovesBetween(*state.profile, kLastLevel, fresh, Positions(state))}, {level, {}}});
     }
-    return fallback ? *fallback : shapes.front();
+    return found;
 }
 
 std::string WordRef(const PlanStep& step) {
@@ -484,9 +656,11 @@ bool StartsWithClassName(std::string_view text, std::span<const ClassProfile* co
     return FindClassProfile(classes, FirstWordOf(TrimmedText(text))) != nullptr;
 }
 
-std::vector<std::string> PlanCodeWords(const PlannerState& state) {
+namespace {
+
+std::vector<std::string> WordsOf(const PlannerState& state, const CodeShape& shape) {
     std::vector<std::string> words{std::string(state.profile->name)};
-    for (const Phase& phase : FindCodeShape(state)) {
+    for (const Phase& phase : shape) {
         words.push_back(std::to_string(phase.level));
         for (const Move& move : phase.moves)
             words.push_back(std::string(state.profile->lines[move.line].caption) + "=" + std::to_string(move.value));
@@ -494,13 +668,33 @@ std::vector<std::string> PlanCodeWords(const PlannerState& state) {
     return words;
 }
 
-std::string WritePlanCode(const PlannerState& state) {
+std::string JoinedShellWords(const std::vector<std::string>& words) {
     std::string code;
-    for (const std::string& word : PlanCodeWords(state)) {
+    for (const std::string& word : words) {
         if (!code.empty()) code += ' ';
         code += ShellWord(word);
     }
     return code;
+}
+
+constexpr std::string_view kNoCode = "This plan cannot be written as a code: ";
+
+}  // namespace
+
+PlanCodeText WritePlanCode(const PlannerState& state) {
+    const std::optional<CodeShape> shape = FindCodeShape(state);
+    if (!shape)
+        return {std::nullopt, std::string(kNoCode) +
+                                  "no sequence of levels and slider moves that the writer tried rebuilds it exactly."};
+    const std::string code = JoinedShellWords(WordsOf(state, *shape));
+    // The text itself is read back as any pasted code would be, so what is
+    // handed out is known to replay to this very plan.
+    const ClassProfile* const classes[] = {state.profile};
+    const PlanFromCode read = ReadPlanCode(code, classes);
+    if (!read.state) return {std::nullopt, std::string(kNoCode) + read.error};
+    if (!SameShownState(*read.state, AsReplayed(state)))
+        return {std::nullopt, std::string(kNoCode) + "its code replays to another plan."};
+    return {code, {}};
 }
 
 }  // namespace skillcalc

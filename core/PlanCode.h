@@ -28,7 +28,9 @@
 namespace skillcalc {
 
 // A pasted code is outside input: longer texts and more words are refused
-// before anything is replayed. A full code of the widest class is under 200 bytes.
+// before anything is replayed. A plain code of the widest class is under 200
+// bytes, and the longest codes of several levels the writer makes stay near
+// that and under 30 words.
 inline constexpr std::size_t kMaxPlanCodeLength = 1024;
 inline constexpr std::size_t kMaxPlanWords = 64;
 
@@ -97,12 +99,19 @@ PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* c
 // elsewhere (the level field).
 bool StartsWithClassName(std::string_view text, std::span<const ClassProfile* const> classes);
 
-// The code of the plan. Lines are ordered so that replaying the code gives
-// this state wherever some order does (an over-budget plan can depend on the
-// order of its drags); otherwise they keep line order.
-std::string WritePlanCode(const PlannerState& state);
+// The code of a plan, or why it has none.
+struct PlanCodeText {
+    std::optional<std::string> code;  // replays, read as any pasted code, to exactly this plan
+    std::string error;                // else "This plan cannot be written as a code: ..."
+};
 
-// The words of WritePlanCode, unquoted.
-std::vector<std::string> PlanCodeWords(const PlannerState& state);
+// The code of the plan: every value, text, colour and slider of the state it
+// replays to is the plan's (typed level text aside: the code holds the level).
+// A plan its own level, with every open line in line order (or another order
+// where the plan depends on the order of its drags), rebuilds gets that
+// plain code. A plan that went over budget when the level was lowered, or
+// whose closed lines keep what they had at other levels, gets a code that
+// visits those levels first and then chooses the plan's level.
+PlanCodeText WritePlanCode(const PlannerState& state);
 
 }  // namespace skillcalc

@@ -21,6 +21,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("moveSlider", &WebPlanner::moveSlider)
         .function("loadCode", &WebPlanner::loadCode)
         .function("code", &WebPlanner::code)
+        .function("codeError", &WebPlanner::codeError)
         .function("table", &WebPlanner::table)
         .function("limitTexts", &WebPlanner::limitTexts)
         .function("spokenNames", &WebPlanner::spokenNames)

@@ -247,7 +247,9 @@ std::string WebPlanner::loadCode(const std::string& code) {
     return {};
 }
 
-std::string WebPlanner::code() const { return m_state ? WritePlanCode(*m_state) : std::string(); }
+std::string WebPlanner::code() const { return m_state ? WritePlanCode(*m_state).code.value_or("") : std::string(); }
+
+std::string WebPlanner::codeError() const { return m_state ? WritePlanCode(*m_state).error : std::string(); }
 
 std::string WebPlanner::table() const { return m_state ? PlanTable(*m_state) : std::string(); }
 

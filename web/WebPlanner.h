@@ -58,8 +58,10 @@ public:
     bool recorded() const { return m_recorded; }
     // How many steps can be undone.
     int undoCount() const { return static_cast<int>(m_history.undo.size()); }
-    // The plan's code, or an empty text while no class is open.
+    // The plan's code, or an empty text while no class is open or when the
+    // plan has no code (codeError then says why).
     std::string code() const;
+    std::string codeError() const;
     // The plan as the plan tool's readable table.
     std::string table() const;
     // What limits each slider now and what points left is made of:

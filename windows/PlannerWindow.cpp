@@ -432,7 +432,19 @@ void PlannerWindow::restoreFieldText(std::deque<QString>& from, std::deque<QStri
     }
 }
 
-void PlannerWindow::copyCode() { QGuiApplication::clipboard()->setText(QString::fromStdString(WritePlanCode(m_state))); }
+void PlannerWindow::copyCode() {
+    const PlanCodeText written = WritePlanCode(m_state);
+    if (written.code) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*written.code));
+        return;
+    }
+    // No code would bring this plan back: say so rather than copy another plan.
+    QMessageBox box(QMessageBox::Warning, "Plan code not copied", QString::fromStdString(written.error),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText("The clipboard was not changed.");
+    box.exec();
+}
 
 void PlannerWindow::copyTable() { QGuiApplication::clipboard()->setText(QString::fromStdString(PlanTable(m_state))); }
 

@@ -4,6 +4,7 @@
 // every top-level operation, a comparison of everything a window shows, and
 // a fixture whose operations check the invariants after each step.
 
+#include "PlanCode.h"
 #include "Planner.h"
 #include "PlannerInvariants.h"
 
@@ -76,6 +77,12 @@ struct SliderMove {
 };
 
 // A plan built as a user would: the class, a level, then slider moves that must all be taken.
+// The plan's code, or the writer's reason for having none (which no code starts with).
+inline std::string WrittenCode(const PlannerState& state) {
+    const PlanCodeText written = WritePlanCode(state);
+    return written.code ? *written.code : written.error;
+}
+
 inline PlannerState BuiltPlan(const ClassProfile& profile, int level, const std::vector<SliderMove>& moves = {}) {
     PlannerState state = LoadPlanner(profile);
     ChangeLevel(state, level - kFirstLevel);

@@ -140,13 +140,13 @@ TEST(PlanCode, StartsWithClassNameOnlyForAClassAsFirstWord) {
 }
 
 TEST(PlanCode, WritesClassLevelAndEveryOpenLineQuotingCaptionsWithBlanks) {
-    EXPECT_EQ(WritePlanCode(BuiltPlan(BardProfile, 50, {{0, 50}, {2, 35}})),
+    EXPECT_EQ(checks::WrittenCode(BuiltPlan(BardProfile, 50, {{0, 50}, {2, 35}})),
               "Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1");
-    EXPECT_EQ(WritePlanCode(BuiltPlan(NightshadeProfile, 20, {{0, 10}, {3, 5}})),
+    EXPECT_EQ(checks::WrittenCode(BuiltPlan(NightshadeProfile, 20, {{0, 10}, {3, 5}})),
               "Nightshade 20 \"Stealth / Distractions=10\" Blades=1 Piercing=1 \"Critical Strike=5\" Envenom=1 "
               "\"Celtic Dual=1\" Parry=1 Climb=1");
     // Parry, closed at level 10, cannot be moved and is left out.
-    EXPECT_EQ(WritePlanCode(BuiltPlan(WardenProfile, 10, {{0, 4}})), "Warden 10 Regrowth=4 Nurture=1 Blades=1 Blunts=1");
+    EXPECT_EQ(checks::WrittenCode(BuiltPlan(WardenProfile, 10, {{0, 4}})), "Warden 10 Regrowth=4 Nurture=1 Blades=1 Blunts=1");
 }
 
 TEST(PlanCode, EveryClassWritesCodesThatReadBackAtEveryLevel) {
@@ -157,7 +157,7 @@ TEST(PlanCode, EveryClassWritesCodesThatReadBackAtEveryLevel) {
             // Every line that is open goes to its maximum in turn.
             for (std::size_t i = 0; i < state.lines.size(); ++i)
                 if (state.lines[i].enabled) MoveSlider(state, i, state.lines[i].maximum);
-            const std::string code = WritePlanCode(state);
+            const std::string code = checks::WrittenCode(state);
             const PlanFromCode read = ReadPlanCode(code);
             ASSERT_TRUE(read.state) << code << ": " << read.error;
             EXPECT_TRUE(SameShownState(*read.state, state)) << code;
@@ -173,7 +173,7 @@ TEST(PlanCode, OverBudgetPlanIsWrittenInAnOrderThatReplaysIt) {
     ASSERT_TRUE(MoveSlider(state, 0, state.lines[0].maximum));
     ASSERT_EQ(state.lines[0].position, 6);
     ASSERT_TRUE(state.pointsLeftRed);
-    const std::string code = WritePlanCode(state);
+    const std::string code = checks::WrittenCode(state);
     EXPECT_EQ(code, "Druid 6 Nurture=1 Nature=2 Regrowth=6");
     const PlanFromCode read = ReadPlanCode(code);
     ASSERT_TRUE(read.state) << code << ": " << read.error;
@@ -184,7 +184,7 @@ TEST(PlanCode, PlanOverBudgetAfterALowerLevelIsWrittenFromAHigherOne) {
     PlannerState state = BuiltPlan(BardProfile, 50, {{0, 40}, {2, 40}});
     ChangeLevel(state, 40 - kFirstLevel);
     ASSERT_TRUE(state.pointsLeftRed);
-    const std::string code = WritePlanCode(state);
+    const std::string code = checks::WrittenCode(state);
     EXPECT_TRUE(code.ends_with(" 40")) << code;
     const PlanFromCode read = ReadPlanCode(code);
     ASSERT_TRUE(read.state) << code << ": " << read.error;
@@ -195,7 +195,7 @@ TEST(PlanCode, ClosedLineKeepsTheSettingItHadWhileOpen) {
     // Warden Parry opens at 15; set there, it is held at 1 below and comes back above.
     PlannerState state = BuiltPlan(WardenProfile, 20, {{2, 6}});
     ChangeLevel(state, 10 - kFirstLevel);
-    const std::string code = WritePlanCode(state);
+    const std::string code = checks::WrittenCode(state);
     const PlanFromCode read = ReadPlanCode(code);
     ASSERT_TRUE(read.state) << code << ": " << read.error;
     EXPECT_TRUE(SameShownState(*read.state, state)) << code;
@@ -209,16 +209,26 @@ TEST(PlanCode, ClosedLinesKeepTheRangesOfTheLevelsWhereEachWasLastOpen) {
     // closed, Parry with the range it had at 17 and Celtic Dual with that of 16.
     const PlanFromCode built = ReadPlanCode("Blademaster 17 16 8");
     ASSERT_TRUE(built.state) << built.error;
-    const std::string code = WritePlanCode(*built.state);
+    const std::string code = checks::WrittenCode(*built.state);
     const PlanFromCode read = ReadPlanCode(code);
     ASSERT_TRUE(read.state) << code << ": " << read.error;
     EXPECT_TRUE(SameShownState(*read.state, *built.state)) << code;
 }
 
+TEST(PlanCode, StateNoStepsReachGetsNoCodeRatherThanTheCodeOfAnother) {
+    // A closed Parry slider whose maximum lies below its position: no user
+    // gets there, and no code gives it.
+    PlannerState state = ReadPlanCode("Blademaster 20 Parry=5 6").state.value();
+    state.lines[5].maximum = 3;
+    const PlanCodeText written = WritePlanCode(state);
+    EXPECT_FALSE(written.code);
+    EXPECT_TRUE(written.error.starts_with("This plan cannot be written as a code: ")) << written.error;
+}
+
 TEST(PlanCode, TypedLevelTextIsNotPartOfTheCode) {
     PlannerState state = BuiltPlan(BardProfile, 12, {{0, 3}});
     ClearLevelSelection(state);
-    const PlanFromCode read = ReadPlanCode(WritePlanCode(state));
+    const PlanFromCode read = ReadPlanCode(checks::WrittenCode(state));
     ASSERT_TRUE(read.state);
     EXPECT_EQ(read.state->selectedIndex, 12 - kFirstLevel);
     EXPECT_EQ(read.state->lines[0].position, 3);

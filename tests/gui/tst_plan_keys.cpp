@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(copied, Q(PlanTable(window.state())));
             QVERIFY(copied.startsWith("Bard, level 20\n"));
         } else {
-            QCOMPARE(copied, Q(WritePlanCode(window.state())));
+            QCOMPARE(copied, Q(WritePlanCode(window.state()).code.value()));
             QCOMPARE(copied, QString("Bard 20 Regrowth=10 Nurture=1 Music=1 Blades=1 Blunts=1"));
         }
         QCOMPARE(level().currentText(), QString("20"));  // the field took no key of its own

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the plan-code reader with pasted text. A code is either refused with
 // a message, leaving no plan, or yields a plan that keeps every planner
-// invariant and whose own code replays without a refusal; a plan within
-// budget must replay to the very same state.
+// invariant and has a code of its own that replays to the very same state.
+// The seeds include codes of several levels from the round-trip test's
+// walks (closed lines, lowered levels), so short runs start deep.
 
 #include "FuzzCheck.h"
 #include "PlanCodes.h"
@@ -38,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto violations = testing::InvariantViolations(*read.state);
     Require(violations.empty(), "a plan read from a code breaks an invariant", Joined(violations) + " code: " + std::string(code));
 
-    const std::string written = WritePlanCode(*read.state);
-    const PlanFromCode again = ReadPlanCode(written);
-    Require(again.state.has_value(), "the code of a plan is refused", written + ": " + again.error);
-    if (read.state->pointsLeft >= 0)
-        Require(SameShownState(*again.state, *read.state), "the code of a plan within budget replays to another plan",
-                written + " from " + std::string(code));
+    PlannerState plan = *read.state;
+    const PlanCodeText written = WritePlanCode(plan);
+    Require(written.code.has_value(), "a plan read from a code has no code", written.error + " from " + std::string(code));
+    const PlanFromCode again = ReadPlanCode(*written.code);
+    Require(again.state.has_value(), "the code of a plan is refused", *written.code + ": " + again.error);
+    Require(SameShownState(*again.state, plan), "the code of a plan replays to another plan",
+            *written.code + " from " + std::string(code));
     return 0;
 }

@@ -122,7 +122,8 @@ function showMessage(title, text) {
 }
 
 // After every change: the stage fits the screen again and the address's
-// fragment holds the shown panel's plan code, or nothing.
+// fragment holds the shown panel's plan code, or nothing (also for a plan
+// that no code brings back).
 function changed() {
   fit();
   const panel = shownPanel();
@@ -187,7 +188,15 @@ document.addEventListener('copy', (event) => {
   const panel = panelWithFocus();
   const text = pendingCopy ?? panel?.planner.code();
   pendingCopy = null;
-  if (!text) return;
+  if (!text) {
+    // A plan no code brings back is not copied as another plan.
+    const error = panel?.planner.codeError();
+    if (error) {
+      event.preventDefault();
+      showMessage('Plan code not copied', `${error}\n\nThe clipboard was not changed.`);
+    }
+    return;
+  }
   event.clipboardData.setData('text/plain', text);
   event.preventDefault();
 });
