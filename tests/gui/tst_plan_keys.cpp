@@ -292,7 +292,7 @@ private slots:
         QTRY_VERIFY(level().view()->isVisible());
         // To the list's entry that has the focus, as the keyboard sends it.
         QTest::keyClick(static_cast<QWidget*>(nullptr), key[0].key(), key[0].keyboardModifiers());
-        if (clipboard == "code") QCOMPARE(QGuiApplication::clipboard()->text(), Q(WritePlanCode(window.state())));
+        if (clipboard == "code") QCOMPARE(QGuiApplication::clipboard()->text(), Q(WritePlanCode(window.state()).code.value()));
         if (clipboard == "table") QCOMPARE(QGuiApplication::clipboard()->text(), Q(PlanTable(window.state())));
         QCOMPARE(level().view()->isVisible(), copies);
         QCOMPARE(window.state().level, expectedLevel);
