@@ -23,6 +23,9 @@ expected_files() {
     echo "usr/share/man/man1/skillcalc-cli.1.gz"
     echo "usr/share/man/man1/skillcalc.1.gz"
     echo "usr/share/metainfo/$id.metainfo.xml"
+    echo usr/share/doc/skillcalc/changelog.gz
+    echo usr/share/doc/skillcalc/copyright
+    echo usr/share/lintian/overrides/skillcalc
 }
 
 # Width and height from a PNG's header chunk.
@@ -86,6 +89,13 @@ manual)
     done
     for command in $commands; do
         grep -Eq "^ +$command\b" <<<"$manual" || fail "the manual does not explain the script command '$command'"
+    done
+    # The program's own two options, answered without a display.
+    manual=$(zcat "$root/share/man/man1/skillcalc.1.gz" | groff -man -Tascii -P-cbou 2>/dev/null)
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/skillcalc" --help | grep -oE '^ +--[a-z-]+' | sed 's/.*--//')
+    [ -n "$options" ] || fail "could not read options from skillcalc --help"
+    for option in $options; do
+        grep -Eq "^ +--$option\b" <<<"$manual" || fail "the skillcalc manual does not explain --$option"
     done
     ;;
 *)
