@@ -56,7 +56,9 @@ start_weston() {
         kill -0 "$weston_pid" 2>/dev/null || break
         sleep 0.1
     done
-    skip "weston ($*) cannot start here: $(tail -n 3 "$dir/weston.log" 2>/dev/null | tr '\n' ' ')"
+    local said
+    said=$(tail -n 3 "$dir/weston.log" 2>/dev/null | tr '\n' ' ')
+    skip "weston ${*:-without XWayland} cannot start here: ${said:-it wrote no log}"
 }
 
 # run NAME VARIABLE=VALUE...: starts the program in a desktop session's
