@@ -44,7 +44,7 @@ fi
 
 if [ -n "$use_build" ]; then
     build=$use_build
-    for tool in cpack dpkg-shlibdeps file lintian; do
+    for tool in cpack dpkg-shlibdeps file; do
         command -v "$tool" >/dev/null || refuse "$tool is not installed (tools/install-deps.sh package)"
     done
 else
@@ -77,11 +77,18 @@ say "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 
 # Debian's checker, with the pedantic tags too. Every informational and
 # pedantic tag is fixed or overridden with its reason (data/lintian-overrides).
-say "lintian --pedantic $(basename "$deb")"
-lint_status=0
-lint=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || lint_status=$?
-[ -z "$lint" ] || printf '%s\n' "$lint"
-! grep -Eq '^[EW]: ' <<<"$lint" && [ "$lint_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lint_status)"
+# (Under CTest, where the package group may not be installed, a missing
+# lintian leaves the rest of the check to run; run alone, this script
+# installs it.)
+if command -v lintian >/dev/null; then
+    say "lintian --pedantic $(basename "$deb")"
+    lint_status=0
+    lint=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || lint_status=$?
+    [ -z "$lint" ] || printf '%s\n' "$lint"
+    ! grep -Eq '^[EW]: ' <<<"$lint" && [ "$lint_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lint_status)"
+else
+    say "lintian is not installed (tools/install-deps.sh package): the package is not linted"
+fi
 
 mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 for file in "${files[@]}"; do
