@@ -16,6 +16,9 @@ groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
 # The same checks under a second window manager.
 groups[test]+=" metacity"
+# The platform choice on Wayland: weston's headless compositor, with and
+# without XWayland, and Qt's Wayland platform.
+groups[test]+=" weston xwayland qt6-wayland"
 # The accessibility-bus check: a session bus, the accessibility bus and its Python client.
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 # Checks of the installed desktop entry, metainfo and manuals.
@@ -27,8 +30,9 @@ groups[sanitize]="clang-14 libclang-rt-14-dev llvm-14"
 groups[libcxx]="clang-14 libc++-14-dev libc++abi-14-dev"
 # The screenshot script.
 groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
-# Building the Debian package (dpkg-shlibdeps, file) and checking it installed.
-groups[package]="dpkg-dev file hicolor-icon-theme desktop-file-utils man-db"
+# Building the Debian package (dpkg-shlibdeps, file), checking it with
+# Debian's checker and checking it installed.
+groups[package]="dpkg-dev file lintian hicolor-icon-theme desktop-file-utils man-db"
 # The browser edition and its tests: the WebAssembly compiler (its tools need
 # Debian's acorn), the JSON headers, and a browser to drive.
 groups[web]="emscripten node-acorn nlohmann-json3-dev cmake python3 chromium"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, installs it on this machine with dpkg, checks
-# that its files are where the desktop looks for them, purges it again and
-# checks that nothing is left behind. Needs root, or sudo.
+# Builds the Debian package, checks it with lintian (any error or warning
+# fails), installs it on this machine with dpkg, checks that its files are
+# where the desktop looks for them, purges it again and checks that nothing
+# is left behind. Needs root, or sudo.
 #
 # Usage: tools/package.sh                 build the programs into build-package/
 #                                         (or $SKILLCALC_PACKAGE_BUILD_DIR) first
@@ -74,6 +75,21 @@ deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 say "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 
+# Debian's checker, with the pedantic tags too. Every informational and
+# pedantic tag is fixed or overridden with its reason (data/lintian-overrides).
+# (Under CTest, where the package group may not be installed, a missing
+# lintian leaves the rest of the check to run; run alone, this script
+# installs it.)
+if command -v lintian >/dev/null; then
+    say "lintian --pedantic $(basename "$deb")"
+    lint_status=0
+    lint=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || lint_status=$?
+    [ -z "$lint" ] || printf '%s\n' "$lint"
+    ! grep -Eq '^[EW]: ' <<<"$lint" && [ "$lint_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lint_status)"
+else
+    say "lintian is not installed (tools/install-deps.sh package): the package is not linted"
+fi
+
 mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 for file in "${files[@]}"; do
     [ ! -e "$file" ] && [ ! -L "$file" ] || refuse "$file already exists and does not come from the skillcalc package (a 'cmake --install --prefix /usr'?); remove it first"
@@ -83,7 +99,8 @@ done
 expected=(/usr/bin/skillcalc /usr/bin/skillcalc-cli "/usr/share/applications/$id.desktop")
 for size in "${sizes[@]}"; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 expected+=("/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/skillcalc-cli.1.gz
-    /usr/share/man/man1/skillcalc.1.gz "/usr/share/metainfo/$id.metainfo.xml")
+    /usr/share/man/man1/skillcalc.1.gz "/usr/share/metainfo/$id.metainfo.xml"
+    /usr/share/doc/skillcalc/changelog.gz /usr/share/doc/skillcalc/copyright /usr/share/lintian/overrides/skillcalc)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "${files[@]}") ||
     fail "the package's files differ from the expected list (< expected, > in the package)"
 
@@ -91,7 +108,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "${files[@]}") ||
 # and dpkg's own record of the package.
 snapshot() {
     local folders=(/usr/bin /usr/share/applications /usr/share/icons/hicolor /usr/share/metainfo /usr/share/man/man1
-        /usr/share/doc/skillcalc /var/lib/dpkg/info)
+        /usr/share/doc/skillcalc /usr/share/lintian/overrides /var/lib/dpkg/info)
     find "${folders[@]}" -path '/var/lib/dpkg/info/*' ! -name 'skillcalc.*' -prune -o -print 2>/dev/null |
         grep -Ev "$caches" | sort || true
 }

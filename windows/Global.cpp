@@ -10,15 +10,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skillcalc {
 
 namespace {
+
+// Set while QT_QPA_PLATFORM holds the platform chosen here rather than the user's.
+bool s_platformChosenHere = false;
 
 // Qt ends the process with an abort when no platform can be opened, after a
 // few lines of its own. While the application object is being built, its
@@ -53,6 +62,14 @@ public:
         }
     }
 
+    // Drops the held messages of the given categories.
+    static void Forget(std::initializer_list<std::string_view> categories) {
+        const std::lock_guard lock(s_mutex);
+        std::erase_if(s_held, [&](const Held& message) {
+            return std::find(categories.begin(), categories.end(), message.category.constData()) != categories.end();
+        });
+    }
+
 private:
     struct Held {
         QtMsgType type;
@@ -82,6 +99,7 @@ private:
         bool named = false;
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             if (qEnvironmentVariableIsEmpty(variable)) continue;
+            if (s_platformChosenHere && std::strcmp(variable, "QT_QPA_PLATFORM") == 0) continue;
             line += named ? ", " : " (tried ";
             line += std::string(variable) + "=" + qEnvironmentVariable(variable).toStdString();
             named = true;
@@ -99,12 +117,76 @@ private:
     static inline std::vector<Held> s_held;
 };
 
+constexpr std::string_view kHelp =
+    "Usage: skillcalc [--help | --version]\n"
+    "Skills Calculator: plan how a Hibernia character spends its specialization points.\n"
+    "\n"
+    "Started without arguments, it opens the class picker; each class button shows\n"
+    "that class's window beside the picker. The program ends through Exit.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "On a Wayland desktop it runs on the desktop's X display (XWayland) when there is\n"
+    "one, so that a class window stands beside the picker; QT_QPA_PLATFORM chooses\n"
+    "Qt's platform instead. skillcalc-cli plans without windows.\n";
+
+// --help and --version are answered before any window system is touched, so
+// they work without a display. Any other argument goes to Qt as before (its
+// own options such as -platform; the rest is ignored). Returns the exit
+// status when the program should end here.
+std::optional<int> AnswerOption(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc && text.empty(); ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help")
+            text = kHelp;
+        else if (argument == "--version")
+            text = "skillcalc " + std::string(kVersion) + "\n";
+    }
+    if (text.empty()) return std::nullopt;
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "skillcalc: cannot write to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+// Where a class window goes is the program's defining rule, and on Wayland
+// the compositor alone places windows. On a Wayland desktop that also offers
+// an X display (XWayland), the X11 platform is used, with Wayland behind it
+// should that display refuse the connection; on Wayland alone, Wayland.
+// A platform the user chose (QT_QPA_PLATFORM, or Qt's -platform option,
+// which wins over the variable) is left as it is.
+void ChoosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!wayland) return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
+    s_platformChosenHere = true;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerOption(argc, argv)) return *status;
+    ChoosePlatform();
     StartupMessages startup;
     QApplication app(argc, argv);
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // An X display that refused the connection is told in the line below,
+    // not in the X11 platform's own lines.
+    const bool xRefused = onWayland && s_platformChosenHere && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (xRefused) StartupMessages::Forget({"qt.qpa.xcb", "qt.qpa.plugin"});
     StartupMessages::Release();
+    // The choice was for this process alone, not for programs it may start.
+    if (s_platformChosenHere) qunsetenv("QT_QPA_PLATFORM");
+    if (onWayland) {
+        std::string note = "skillcalc: running on Wayland";
+        if (xRefused) note += " (the X display " + qEnvironmentVariable("DISPLAY").toStdString() + " could not be opened)";
+        note += ", where the compositor places the windows: a class window may not stand beside the picker\n";
+        std::fputs(note.c_str(), stderr);
+    }
     QApplication::setApplicationName("skillcalc");
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
     // Lets the desktop match the windows to the installed menu entry.

@@ -3,6 +3,7 @@
 # Checks of the installed files, run on a staged install (DESTDIR) under /usr.
 # Usage: install_check.sh stage STAGING BUILD_DIR   installs BUILD_DIR into STAGING
 #        install_check.sh MODE STAGING             MODE: layout desktop_entry metainfo manual
+#        install_check.sh changelog STAGING NEWS   the changelog and release notes against NEWS
 # Exits 1 on a fault, 77 (skipped) when the tool a check needs is missing.
 set -euo pipefail
 mode=$1 staging=$2
@@ -23,6 +24,9 @@ expected_files() {
     echo "usr/share/man/man1/skillcalc-cli.1.gz"
     echo "usr/share/man/man1/skillcalc.1.gz"
     echo "usr/share/metainfo/$id.metainfo.xml"
+    echo usr/share/doc/skillcalc/changelog.gz
+    echo usr/share/doc/skillcalc/copyright
+    echo usr/share/lintian/overrides/skillcalc
 }
 
 # Width and height from a PNG's header chunk.
@@ -87,9 +91,39 @@ manual)
     for command in $commands; do
         grep -Eq "^ +$command\b" <<<"$manual" || fail "the manual does not explain the script command '$command'"
     done
+    # The program's own two options, answered without a display.
+    manual=$(zcat "$root/share/man/man1/skillcalc.1.gz" | groff -man -Tascii -P-cbou 2>/dev/null)
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/skillcalc" --help | grep -oE '^ +--[a-z-]+' | sed 's/.*--//')
+    [ -n "$options" ] || fail "could not read options from skillcalc --help"
+    for option in $options; do
+        grep -Eq "^ +--$option\b" <<<"$manual" || fail "the skillcalc manual does not explain --$option"
+    done
+    ;;
+changelog)
+    need dpkg-parsechangelog
+    news=$3
+    changelog=$(zcat "$root/share/doc/skillcalc/changelog.gz")
+    metainfo=$root/share/metainfo/$id.metainfo.xml
+    releases=$(sed -n 's/^## \([0-9.]*\) (\(.*\))$/\1 \2/p' "$news")
+    [ -n "$releases" ] || fail "no release headings in $news"
+    # Each release in order with its date: in the changelog (its weekday as
+    # the calendar has it) and in the metainfo.
+    read_back=$(dpkg-parsechangelog -l - --format rfc822 --all -S Version <<<"$changelog" | grep .)
+    [ "$read_back" = "$(cut -d' ' -f1 <<<"$releases")" ] || fail "the changelog's versions are '$read_back'"
+    while read -r version date; do
+        day=$(LC_ALL=C date -u -d "$date" '+%a, %d %b %Y' | sed 's/, 0/, /')
+        grep -qx " -- .*  $day 00:00:00 +0000" <<<"$(sed -n "/^skillcalc ($version)/,/^ -- /p" <<<"$changelog")" ||
+            fail "the changelog's $version entry is not dated $day"
+        grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" || fail "the metainfo has no release $version of $date"
+    done <<<"$releases"
+    long=$(grep -v '^ -- ' <<<"$changelog" | awk 'length > 80')
+    [ -z "$long" ] || fail "changelog lines longer than 80 characters: $long"
+    items=$(grep -c '^- ' "$news")
+    [ "$(grep -c '^  \* ' <<<"$changelog")" -eq "$items" ] || fail "the changelog does not hold the $items items of $news"
+    [ "$(grep -c '<li>' "$metainfo")" -ge "$items" ] || fail "the metainfo does not hold the $items items of $news"
     ;;
 *)
-    echo "usage: install_check.sh stage STAGING BUILD_DIR | {layout|desktop_entry|metainfo|manual} STAGING" >&2
+    echo "usage: install_check.sh stage STAGING BUILD_DIR | {layout|desktop_entry|metainfo|manual} STAGING | changelog STAGING NEWS" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no window can be opened, the program says so in one line,
-# with how to run it, and ends with status 1 instead of aborting.
-# Usage: no_display_check.sh PATH_TO_SKILLCALC
+# with how to run it, and ends with status 1 instead of aborting; --help and
+# --version answer there all the same, before any window system is touched.
+# Usage: no_display_check.sh PATH_TO_SKILLCALC VERSION
 set -u
 app_path=$1
+version=$2
 failed=0
 # A display number that no X server on this machine serves.
 unused=64999
@@ -34,4 +36,36 @@ check() {
 check "no display set" "neither DISPLAY nor WAYLAND_DISPLAY is set"
 check "display nobody serves" "DISPLAY=:$unused" DISPLAY=":$unused"
 check "platform that does not exist" "QT_QPA_PLATFORM=none-such" QT_QPA_PLATFORM=none-such
+# answers NAME STATUS EXPECTED_FIRST_LINE ARGUMENT...: runs the program with
+# no display and only PATH set; its output must begin with the line, and
+# standard error must stay empty.
+answers() {
+    local name=$1 status=$2 first=$3 out errors code
+    shift 3
+    errors=$(mktemp)
+    out=$(env -i PATH="$PATH" "$app_path" "$@" 2>"$errors" </dev/null)
+    code=$?
+    if [ "$code" -eq "$status" ] && [ "$(head -n 1 <<<"$out")" = "$first" ] && [ ! -s "$errors" ]; then
+        echo "ok: $name"
+    else
+        echo "FAIL: $name: status $code (expected $status), first line '$(head -n 1 <<<"$out")' (expected '$first'), stderr '$(cat "$errors")'"
+        failed=1
+    fi
+    rm -f "$errors"
+}
+answers "--version without a display" 0 "skillcalc $version" --version
+answers "--help without a display" 0 "Usage: skillcalc [--help | --version]" --help
+answers "--help before another argument" 0 "Usage: skillcalc [--help | --version]" --help --version
+
+# A help that cannot be written is an error, said on stderr.
+if [ -w /dev/full ]; then
+    out=$(env -i PATH="$PATH" "$app_path" --help 2>&1 >/dev/full </dev/null)
+    code=$?
+    if [ "$code" -eq 1 ] && grep -qF "cannot write" <<<"$out"; then
+        echo "ok: --help to a full disk"
+    else
+        echo "FAIL: --help to a full disk: status $code, said '$out'"
+        failed=1
+    fi
+fi
 exit $failed

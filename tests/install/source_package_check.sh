@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The source package that cpack makes from a build tree: every file under
+# skillcalc-VERSION/ (no install prefix), no build tree, release artifacts,
+# node modules or version control in it, and, in a git checkout, every
+# tracked file.
+# Usage: source_package_check.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd) source=$2 version=$3
+fail() { echo "FAIL: $*"; exit 1; }
+out=$build/tests/install/source-package
+rm -rf "$out"
+(cd "$build" && cpack --config CPackSourceConfig.cmake -B "$out" >/dev/null) || fail "cpack could not make the source package"
+tarball=$out/skillcalc-$version.tar.gz
+[ -f "$tarball" ] || fail "no $tarball"
+mapfile -t listed < <(tar -tzf "$tarball" | grep -v '/$')
+outside=$(printf '%s\n' "${listed[@]}" | grep -v "^skillcalc-$version/" || true)
+[ -z "$outside" ] || fail "files outside skillcalc-$version/: $(head -n 3 <<<"$outside")"
+unwanted=$(printf '%s\n' "${listed[@]}" | grep -E "^skillcalc-$version/(build[^/]*|dist|usr)/|/node_modules/|/\.git(/|$)" || true)
+[ -z "$unwanted" ] || fail "the source package holds $(wc -l <<<"$unwanted") files it should not, e.g. $(head -n 3 <<<"$unwanted")"
+for file in CMakeLists.txt NEWS.md LICENSE; do
+    printf '%s\n' "${listed[@]}" | grep -qx "skillcalc-$version/$file" || fail "$file is missing"
+done
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    missing=$(comm -23 <(git -C "$source" ls-files | sort) <(printf '%s\n' "${listed[@]#skillcalc-$version/}" | sort))
+    [ -z "$missing" ] || fail "tracked files missing: $(head -n 3 <<<"$missing")"
+fi
+echo "ok: ${#listed[@]} files under skillcalc-$version/"
+rm -rf "$out"
