@@ -55,9 +55,10 @@ const ClassEntry* MatchClass(std::string_view name);
 
 std::string ClassNames();  // "Bard, Blademaster, ..."
 
-// The text without blanks and line breaks at its ends, except one escaped
-// by a backslash: a shell keeps "5\ " as the word "5 ", and so do a code
-// given to --compare and a script's command.
+// The text without blanks and line breaks at its ends, except a blank
+// escaped by a backslash: a shell keeps "5\ " as the word "5 ", and so do a
+// code given to --compare and a script's command. A line break ends the
+// text, escaped or not (a shell joins an escaped one to the next line).
 std::string_view TrimmedWords(std::string_view text);
 
 // --- Render.cpp ---

@@ -16,7 +16,8 @@ std::string ClassNames() { return skillcalc::ClassNames(CatalogueProfiles()); }
 
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 // Whether text[end - 1] follows an odd run of backslashes.
 bool IsEscaped(std::string_view text, std::size_t end) {
@@ -28,8 +29,9 @@ bool IsEscaped(std::string_view text, std::size_t end) {
 }  // namespace
 
 std::string_view TrimmedWords(std::string_view text) {
-    while (!text.empty() && IsSeparator(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSeparator(text.back()) && !IsEscaped(text, text.size())) text.remove_suffix(1);
+    while (!text.empty() && (IsBlank(text.front()) || IsLineBreak(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && (IsLineBreak(text.back()) || (IsBlank(text.back()) && !IsEscaped(text, text.size()))))
+        text.remove_suffix(1);
     return text;
 }
 
