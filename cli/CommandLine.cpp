@@ -12,6 +12,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace skillcalc::cli {
@@ -142,7 +143,7 @@ std::string ShellWordsError(std::string_view code) {
 
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
     PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
-    std::string error = read.state ? ShellWordsError(code) : read.error;
+    const std::string error = read.state ? ShellWordsError(code) : read.error;
     if (!error.empty()) throw UsageError{std::string(which) + " plan code " + Quoted(code) + ": " + error};
     return {code, std::move(*read.state)};
 }
@@ -175,9 +176,10 @@ int RunScriptFrom(const std::string& path, const Options& options, const Streams
     std::istream& in = standardInput ? io.in : fileStream;
     const int status = RunScript(in, io.out, options.json);
     const std::string failure = FailureOf(in.rdbuf());
-    if (!failure.empty())
-        throw InputError{"cannot read the script " + (standardInput ? std::string("from standard input") : Quoted(path)) +
-                         ": " + failure};
+    if (!failure.empty()) {
+        const std::string where = standardInput ? std::string("from standard input") : Quoted(path);
+        throw InputError{"cannot read the script " + where + ": " + failure};
+    }
     return status;
 }
 
@@ -195,7 +197,8 @@ void RefuseBracketLists(int argc, const char* const* argv) {
         if (word.starts_with("--script=")) continue;
         if (word.starts_with("--") && word.find('=') != std::string_view::npos) word.remove_prefix(word.find('=') + 1);
         if (word.size() >= 2 && word.front() == '[' && word.back() == ']')
-            throw UsageError{Quoted(argv[i]) + ": a word in brackets is refused, not split at its commas; give each word on its own"};
+            throw UsageError{Quoted(argv[i]) +
+                             ": a word in brackets is refused, not split at its commas; give each word on its own"};
     }
 }
 
@@ -210,7 +213,8 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     std::vector<std::string> arguments, compare;
     app.add_flag("--json", options.json, "print JSON instead of text");
     auto* codeFlag = app.add_flag("--code", options.code, "print the plan's code instead of its table");
-    app.add_option("--color", colour, "colour red values: auto (on a terminal, unless NO_COLOR is set or TERM is dumb), always, never")
+    app.add_option("--color", colour,
+                   "colour red values: auto (on a terminal, unless NO_COLOR is set or TERM is dumb), always, never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     auto* listFlag = app.add_flag("--list", list, "list the classes with their lines");
     auto* namesFlag = app.add_flag("--names", names, "print the class names, or CLASS's line captions, one per line")

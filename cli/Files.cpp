@@ -13,7 +13,9 @@
 
 namespace skillcalc::cli {
 
-FileBuffer::FileBuffer(int fd, bool owned) : fd_(fd), owned_(owned) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+FileBuffer::FileBuffer(int fd, bool owned) : fd_(fd), owned_(owned) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
 FileBuffer::~FileBuffer() {
     Flush();

@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
     std::ostream out(&output);
     const char* noColor = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
-    return RunCommandLine(argc, argv,
-                          {in, out, std::cerr, isatty(STDOUT_FILENO) == 1,
-                           (noColor && *noColor != '\0') || (term && std::string_view(term) == "dumb"), OpenScriptFile});
+    const bool colourOff = (noColor && *noColor != '\0') || (term && std::string_view(term) == "dumb");
+    return RunCommandLine(argc, argv, {in, out, std::cerr, isatty(STDOUT_FILENO) == 1, colourOff, OpenScriptFile});
 }
