@@ -29,6 +29,8 @@ constexpr std::string_view kHelpFooter = R"(Plan one class:
   prefix of exactly one caption ("Stealth=10"), or its number from 1; the
   value is after the last '='. A later bare number chooses that level at
   that point. These words are a plan code: --code prints the plan's own.
+  A code's words are as a shell splits them ('Regrowth=5\ ' keeps its
+  escaped blank), and a word in brackets ([10,Regrowth=5]) is refused.
   The plan is printed as a table: spec level, slider position/maximum ("off"
   when the slider is disabled), points used, percent and abilities of every
   line. Values the calculator shows in red (points left below 0, a percent
@@ -54,12 +56,14 @@ Run a script:
     explain LINE    the explanation behind LINE's abilities
     code            the plan code of the plan
     print           the state
-  A refused command changes nothing and the script goes on.
+  A refused command changes nothing and the script goes on; an answer
+  that cannot be written ends it.
 
 Names for completion:
   skillcalc-cli --names [CLASS]
   prints the class names, or the captions of CLASS's lines, one per line.
-  The bash completion of skillcalc-cli asks for them.
+  Installed, bash completes the options, class names and line names of
+  skillcalc-cli, asking it for them this way.
 
 Exit status:
   0  success
