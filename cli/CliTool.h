@@ -8,7 +8,8 @@
 // Render.cpp then prints what the state holds, as a table, a one-line
 // summary, a plan code or JSON. Names.cpp finds classes by name. Reading
 // numbers, names and codes, the refusal texts and the plan table come from
-// the core. Nothing here computes a plan value.
+// the core. Files.cpp reads and writes the standard streams and a script
+// file, keeping why a read or write failed. Nothing here computes a plan value.
 
 #include "Catalogue.h"
 #include "LimitTexts.h"
@@ -18,9 +19,12 @@
 #include "StateJson.h"
 #include "TextInput.h"
 
+#include <array>
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -29,6 +33,9 @@ namespace skillcalc::cli {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitRefused = 1;  // a step or command was refused
 inline constexpr int kExitUsage = 2;    // the arguments make no sense
+inline constexpr int kExitInput = 3;    // the script could not be read
+// Output that could not be written (a full disk, a closed pipe) ends the
+// tool with kExitRefused and one line on standard error.
 
 // Script lines longer than this (line ending not counted) are refused
 // without being read into memory.
@@ -47,6 +54,12 @@ using skillcalc::Quoted;
 const ClassEntry* MatchClass(std::string_view name);
 
 std::string ClassNames();  // "Bard, Blademaster, ..."
+
+// The text without blanks and line breaks at its ends, except a blank
+// escaped by a backslash: a shell keeps "5\ " as the word "5 ", and so do a
+// code given to --compare and a script's command. A line break ends the
+// text, escaped or not (a shell joins an escaped one to the next line).
+std::string_view TrimmedWords(std::string_view text);
 
 // --- Render.cpp ---
 
@@ -77,6 +90,43 @@ Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
 // hold), naming what would make the step possible.
 std::string RefusalReason(const PlannerState& state, std::size_t line, std::optional<int> value);
 
+// --- Files.cpp ---
+
+// A stream buffer over a file descriptor, used in one direction: reading
+// (standard input, a script file) or writing (standard output). The first
+// failed read or write ends it: it reads as the end of the input and writes
+// nothing more, and Failure() tells why ("No space left on device").
+class FileBuffer : public std::streambuf {
+public:
+    FileBuffer(int fd, bool owned);  // `owned`: closed with the buffer
+    ~FileBuffer() override;
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+
+    // A buffer that failed before anything was read, with errno `error`.
+    static std::unique_ptr<FileBuffer> Failed(int error);
+    const std::string& Failure() const { return failure_; }  // empty while nothing failed
+
+protected:
+    int_type underflow() override;
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    bool Flush();
+
+    int fd_;
+    bool owned_;
+    std::string failure_;
+    std::array<char, 65536> buffer_{};
+};
+
+// The script of --script FILE, opened for reading.
+std::unique_ptr<std::streambuf> OpenScriptFile(const std::string& path);
+
+// Why the buffer failed, when it is a FileBuffer; else empty.
+std::string FailureOf(const std::streambuf* buffer);
+
 // --- CommandLine.cpp ---
 
 struct Streams {
@@ -84,7 +134,10 @@ struct Streams {
     std::ostream& out;
     std::ostream& err;
     bool outIsTerminal = false;  // with --color=auto, red values are coloured on a terminal ...
-    bool noColor = false;        // ... unless NO_COLOR is set to a non-empty value
+    bool noColor = false;        // ... unless NO_COLOR is set to a non-empty value or TERM is dumb
+    // Opens the script of --script FILE; without it (under a fuzzer) a
+    // named script reads as an empty one.
+    std::unique_ptr<std::streambuf> (*openScript)(const std::string& path) = nullptr;
 };
 
 // The whole tool: parses the arguments, plans or runs a script, and returns
@@ -93,8 +146,9 @@ int RunCommandLine(int argc, const char* const* argv, const Streams& io);
 
 // --- Script.cpp ---
 
-// Runs the commands of `in`, one answer line per command on `out`; returns
-// kExitSuccess when every command succeeded, else kExitRefused.
+// Runs the commands of `in`, one answer line per command on `out`, and stops
+// at the first answer that cannot be written; returns kExitSuccess when
+// every command succeeded, else kExitRefused.
 int RunScript(std::istream& in, std::ostream& out, bool json);
 
 }  // namespace skillcalc::cli

@@ -10,7 +10,9 @@
 
 #include <exception>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace skillcalc::cli {
@@ -27,6 +29,8 @@ constexpr std::string_view kHelpFooter = R"(Plan one class:
   prefix of exactly one caption ("Stealth=10"), or its number from 1; the
   value is after the last '='. A later bare number chooses that level at
   that point. These words are a plan code: --code prints the plan's own.
+  A code's words are as a shell splits them ('Regrowth=5\ ' keeps its
+  escaped blank), and a word in brackets ([10,Regrowth=5]) is refused.
   The plan is printed as a table: spec level, slider position/maximum ("off"
   when the slider is disabled), points used, percent and abilities of every
   line. Values the calculator shows in red (points left below 0, a percent
@@ -37,10 +41,11 @@ Compare two plans:
   prints both plans side by side, line by line; '*' marks what differs.
 
 Run a script:
-  skillcalc-cli --script [--json] < commands
-  reads one command per line and answers each with one line: the state
-  after it, the explanation for 'explain', the code for 'code', or the
-  error. Command words and names ignore case; quote a name with spaces
+  skillcalc-cli --script [FILE] [--json]
+  reads one command per line from FILE (standard input without FILE or
+  with '-') and answers each with one line: the state after it, the
+  explanation for 'explain', the code for 'code', or the error. Command
+  words and names ignore case; quote a name with spaces
   (set "Critical Strike" 40); a line starting with '#' is a comment.
   Commands:
     open CLASS      a fresh plan for CLASS
@@ -51,16 +56,35 @@ Run a script:
     explain LINE    the explanation behind LINE's abilities
     code            the plan code of the plan
     print           the state
-  A refused command changes nothing and the script goes on.
+  A refused command changes nothing and the script goes on; an answer
+  that cannot be written ends it.
 
-Exit status: 0 success; 1 a step or command was refused (the rest still
-ran); 2 usage error (unknown class or line, bad level, malformed LINE=N,
-a plan code that cannot be read).
+Names for completion:
+  skillcalc-cli --names [CLASS]
+  prints the class names, or the captions of CLASS's lines, one per line.
+  Installed, bash completes the options, class names and line names of
+  skillcalc-cli, asking it for them this way.
+
+Exit status:
+  0  success
+  1  a step or command was refused (the rest still ran),
+     or the output could not be written (a full disk, a closed pipe)
+  2  usage error: unknown class or line, bad level, malformed LINE=N,
+     a plan code that cannot be read, a word in brackets
+  3  the script could not be read (no such file, a closed standard input)
+Every failure is named in one line on standard error.
+
+Colour: with --color=auto, red values are coloured when standard output is
+a terminal, unless NO_COLOR is set to a non-empty value or TERM is dumb.
 
 Every option, command and JSON field with examples: docs/plan-tool.md in the
 source tree, and the manual page: man skillcalc-cli)";
 
 struct UsageError {
+    std::string message;
+};
+
+struct InputError {
     std::string message;
 };
 
@@ -111,9 +135,25 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
     return refused ? kExitRefused : kExitSuccess;
 }
 
+// What is wrong with the words a shell makes of `code`, read as the same
+// words given as arguments are; empty when nothing is. The code reader trims
+// blanks at both ends before it splits, so an escaped trailing blank would
+// vanish there ('Regrowth=5\ ' as Regrowth=5), while as words, here and in
+// a shell, it stays ("Regrowth=5 " is no step).
+std::string ShellWordsError(std::string_view code) {
+    const PlanWords split = SplitPlanWords(TrimmedWords(code));
+    if (!split.error.empty()) return {};  // the code reader names an open quote
+    const PlanRequest request = ReadPlanWords(split.words, CatalogueProfiles());
+    if (request.error.empty() || request.errorWord == 0 || request.errorWord > split.words.size())
+        return request.error;
+    return "Word " + std::to_string(request.errorWord) + " " + Quoted(split.words[request.errorWord - 1]) + ": " +
+           request.error + ".";
+}
+
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
     PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
-    if (!read.state) throw UsageError{std::string(which) + " plan code " + Quoted(code) + ": " + read.error};
+    const std::string error = read.state ? ShellWordsError(code) : read.error;
+    if (!error.empty()) throw UsageError{std::string(which) + " plan code " + Quoted(code) + ": " + error};
     return {code, std::move(*read.state)};
 }
 
@@ -124,26 +164,83 @@ int RunCompare(const std::vector<std::string>& codes, const Options& options, co
     return kExitSuccess;
 }
 
+int RunNames(const std::string& className, const Streams& io) {
+    if (className.empty()) {
+        for (const ClassEntry& entry : Catalogue()) io.out << entry.profile->name << "\n";
+        return kExitSuccess;
+    }
+    const ClassEntry* entry = MatchClass(className);
+    if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
+    for (const SpecLine& line : entry->profile->lines) io.out << line.caption << "\n";
+    return kExitSuccess;
+}
+
+// The script of --script FILE; "-" and no FILE are standard input.
+int RunScriptFrom(const std::string& path, const Options& options, const Streams& io) {
+    const bool standardInput = path.empty() || path == "-";
+    std::unique_ptr<std::streambuf> file;
+    if (!standardInput)
+        file = io.openScript ? io.openScript(path) : std::make_unique<std::stringbuf>();
+    std::istream fileStream(file.get());
+    std::istream& in = standardInput ? io.in : fileStream;
+    const int status = RunScript(in, io.out, options.json);
+    const std::string failure = FailureOf(in.rdbuf());
+    if (!failure.empty()) {
+        const std::string where = standardInput ? std::string("from standard input") : Quoted(path);
+        throw InputError{"cannot read the script " + where + ": " + failure};
+    }
+    return status;
+}
+
+// The parser would take a word in brackets ("[10,Regrowth=5]") apart at its
+// commas, one word as several: the plan's words and codes are refused in
+// that form, so a word means what it says wherever it is given. The value of
+// --script is a file name, not a plan word.
+void RefuseBracketLists(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word == "--script" && i + 1 < argc && argv[i + 1][0] != '-') {
+            ++i;
+            continue;
+        }
+        if (word.starts_with("--script=")) continue;
+        if (word.starts_with("--") && word.find('=') != std::string_view::npos) word.remove_prefix(word.find('=') + 1);
+        if (word.size() >= 2 && word.front() == '[' && word.back() == ']')
+            throw UsageError{Quoted(argv[i]) +
+                             ": a word in brackets is refused, not split at its commas; give each word on its own"};
+    }
+}
+
 int Run(int argc, const char* const* argv, const Streams& io) {
+    RefuseBracketLists(argc, argv);
     CLI::App app{"skillcalc-cli: plan the specialization points of a class without the windows.", "skillcalc-cli"};
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
     Options options;
-    bool list = false, script = false;
-    std::string className, colour = "auto";
+    bool list = false, names = false;
+    std::string className, colour = "auto", scriptPath;
     std::vector<std::string> arguments, compare;
     app.add_flag("--json", options.json, "print JSON instead of text");
     auto* codeFlag = app.add_flag("--code", options.code, "print the plan's code instead of its table");
-    app.add_option("--color", colour, "colour red values: auto (on a terminal, unless NO_COLOR is set), always, never")
+    app.add_option("--color", colour,
+                   "colour red values: auto (on a terminal, unless NO_COLOR is set or TERM is dumb), always, never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     auto* listFlag = app.add_flag("--list", list, "list the classes with their lines");
-    auto* scriptFlag = app.add_flag("--script", script, "read commands from standard input")->excludes(listFlag);
+    auto* namesFlag = app.add_flag("--names", names, "print the class names, or CLASS's line captions, one per line")
+                          ->excludes(listFlag);
+    auto* scriptFlag = app.add_option("--script", scriptPath, "read commands from FILE, or from standard input")
+                           ->expected(0, 1)
+                           ->type_name("[FILE]")
+                           ->excludes(listFlag)
+                           ->excludes(namesFlag);
     app.add_option("--compare", compare, "print the plans of two codes side by side")
         ->expected(2)
         ->type_name("CODE")
         ->excludes(listFlag)
         ->excludes(scriptFlag)
-        ->excludes(codeFlag);
+        ->excludes(codeFlag)
+        ->excludes(namesFlag)
+        ->allow_extra_args(false);
     app.add_option("CLASS", className, "the class to plan, e.g. Bard");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
@@ -156,6 +253,12 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
     const bool hasClass = app.count("CLASS") > 0;
     const bool comparing = app.count("--compare") > 0;
+    const bool script = app.count("--script") > 0;
+    if (names) {
+        if (!arguments.empty()) throw UsageError{"--names takes one CLASS at most"};
+        if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};
+        return RunNames(className, io);
+    }
     if (list || script || comparing) {
         const std::string mode = list ? "--list" : script ? "--script" : "--compare";
         if (hasClass) throw UsageError{mode + " takes no CLASS"};
@@ -165,7 +268,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
             io.out << (options.json ? JsonText(ClassListJson()) + "\n" : ClassListText());
             return kExitSuccess;
         }
-        return RunScript(io.in, io.out, options.json);
+        return RunScriptFrom(scriptPath, options, io);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
     return RunPlan(className, arguments, options, io);
@@ -173,16 +276,31 @@ int Run(int argc, const char* const* argv, const Streams& io) {
 
 }  // namespace
 
-int RunCommandLine(int argc, const char* const* argv, const Streams& io) {
+namespace {
+
+int RunReportingFailures(int argc, const char* const* argv, const Streams& io) {
     try {
         return Run(argc, argv, io);
     } catch (const UsageError& error) {
         io.err << "skillcalc-cli: " << error.message << "\n";
         return kExitUsage;
+    } catch (const InputError& error) {
+        io.err << "skillcalc-cli: " << error.message << "\n";
+        return kExitInput;
     } catch (const std::exception& error) {
         io.err << "skillcalc-cli: internal error: " << error.what() << "\n";
         return kExitRefused;
     }
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, const Streams& io) {
+    const int status = RunReportingFailures(argc, argv, io);
+    if (io.out.flush()) return status;
+    const std::string failure = FailureOf(io.out.rdbuf());
+    io.err << "skillcalc-cli: cannot write the output" << (failure.empty() ? "" : ": " + failure) << "\n";
+    return kExitRefused;
 }
 
 }  // namespace skillcalc::cli

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding classes by what the user typed. Lines, numbers and plan codes are
-// read by the core (PlanCode.h, TextInput.h).
+// Finding classes by what the user typed, and the ends of a text of words.
+// Lines, numbers and plan codes are read by the core (PlanCode.h, TextInput.h).
 
 #include "CliTool.h"
 
@@ -13,5 +13,26 @@ const ClassEntry* MatchClass(std::string_view name) {
 }
 
 std::string ClassNames() { return skillcalc::ClassNames(CatalogueProfiles()); }
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// Whether text[end - 1] follows an odd run of backslashes.
+bool IsEscaped(std::string_view text, std::size_t end) {
+    std::size_t backslashes = 0;
+    while (backslashes + 1 < end && text[end - 2 - backslashes] == '\\') ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+}  // namespace
+
+std::string_view TrimmedWords(std::string_view text) {
+    while (!text.empty() && (IsBlank(text.front()) || IsLineBreak(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && (IsLineBreak(text.back()) || (IsBlank(text.back()) && !IsEscaped(text, text.size()))))
+        text.remove_suffix(1);
+    return text;
+}
 
 }  // namespace skillcalc::cli

@@ -15,11 +15,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-    return text;
-}
+std::string_view Trimmed(std::string_view text) { return TrimmedWords(text); }
 
 // Splits off the first word; the rest comes back trimmed.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
@@ -238,8 +234,9 @@ int RunScript(std::istream& in, std::ostream& out, bool json) {
                                 ? Reply::Error("line longer than " + std::to_string(kMaxScriptLine) + " bytes")
                                 : session.Run(command);
         refused = refused || reply.kind == Reply::Kind::Error;
-        // Flushed per answer, so a caller can talk to the tool line by line.
-        out << Answer(session, reply, json) << std::endl;
+        // Flushed per answer, so a caller can talk to the tool line by line;
+        // an answer that cannot be written ends the script.
+        if (!(out << Answer(session, reply, json) << std::endl)) break;
     }
     return refused ? kExitRefused : kExitSuccess;
 }

@@ -7,11 +7,17 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
     using namespace skillcalc::cli;
-    std::ios::sync_with_stdio(false);
+    // Standard input and output through buffers that keep why a read or a
+    // write failed: the tool stops at a failed write and names it.
+    FileBuffer input(STDIN_FILENO, false), output(STDOUT_FILENO, false);
+    std::istream in(&input);
+    std::ostream out(&output);
     const char* noColor = std::getenv("NO_COLOR");
-    return RunCommandLine(argc, argv,
-                          {std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1, noColor && *noColor != '\0'});
+    const char* term = std::getenv("TERM");
+    const bool colourOff = (noColor && *noColor != '\0') || (term && std::string_view(term) == "dumb");
+    return RunCommandLine(argc, argv, {in, out, std::cerr, isatty(STDOUT_FILENO) == 1, colourOff, OpenScriptFile});
 }

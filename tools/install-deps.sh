@@ -23,6 +23,8 @@ groups[test]+=" weston xwayland qt6-wayland"
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
 # Checks of the installed desktop entry, metainfo and manuals.
 groups[test]+=" desktop-file-utils appstream groff-base"
+# The plan tool's bash completion, run through bash-completion's functions.
+groups[test]+=" bash-completion"
 # The sanitizer build, the fuzz targets (clang and its runtimes) and readable
 # sanitizer stacks (llvm-symbolizer).
 groups[sanitize]="clang-14 libclang-rt-14-dev llvm-14"

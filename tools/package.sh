@@ -96,7 +96,8 @@ for file in "${files[@]}"; do
 done
 
 # The files the desktop looks for, and nothing else.
-expected=(/usr/bin/skillcalc /usr/bin/skillcalc-cli "/usr/share/applications/$id.desktop")
+expected=(/usr/bin/skillcalc /usr/bin/skillcalc-cli /usr/share/bash-completion/completions/skillcalc-cli
+    "/usr/share/applications/$id.desktop")
 for size in "${sizes[@]}"; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 expected+=("/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/skillcalc-cli.1.gz
     /usr/share/man/man1/skillcalc.1.gz "/usr/share/metainfo/$id.metainfo.xml"
@@ -108,7 +109,8 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "${files[@]}") ||
 # and dpkg's own record of the package.
 snapshot() {
     local folders=(/usr/bin /usr/share/applications /usr/share/icons/hicolor /usr/share/metainfo /usr/share/man/man1
-        /usr/share/doc/skillcalc /usr/share/lintian/overrides /var/lib/dpkg/info)
+        /usr/share/bash-completion/completions /usr/share/doc/skillcalc /usr/share/lintian/overrides
+        /var/lib/dpkg/info)
     find "${folders[@]}" -path '/var/lib/dpkg/info/*' ! -name 'skillcalc.*' -prune -o -print 2>/dev/null |
         grep -Ev "$caches" | sort || true
 }

@@ -69,11 +69,16 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments, std
     return argv;
 }
 
-// The test's own environment without NO_COLOR, plus `extra`.
+// The test's own environment without what chooses colour (NO_COLOR, TERM),
+// plus the tool's path and `extra`.
 std::vector<std::string> Environment(const std::vector<std::string>& extra) {
     std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string_view(*entry).rfind("NO_COLOR=", 0) != 0) entries.emplace_back(*entry);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("NO_COLOR=") && !text.starts_with("TERM=") && !text.starts_with("SKILLCALC_CLI="))
+            entries.emplace_back(text);
+    }
+    entries.emplace_back(std::string("SKILLCALC_CLI=") + SKILLCALC_CLI_PATH);
     entries.insert(entries.end(), extra.begin(), extra.end());
     return entries;
 }
@@ -87,9 +92,15 @@ pid_t Spawn(const std::vector<std::string>& arguments, int in, int out, int err,
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    // A descriptor of -1 leaves that stream closed.
+    const int targets[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    const int sources[] = {in, out, err};
+    for (int i = 0; i < 3; ++i) {
+        if (sources[i] < 0)
+            posix_spawn_file_actions_addclose(&actions, targets[i]);
+        else
+            posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
+    }
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -140,10 +151,28 @@ CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& avai
 }
 
 CliResult RunCliThroughShell(const std::string& command) {
+    return RunProgram("/bin/sh", {"-c", std::string("\"") + SKILLCALC_CLI_PATH + "\" " + command});
+}
+
+CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view input, const CliStreams& streams) {
+    TempFile in, out, err;
+    in.Write(input);
+    int output = streams.closeOutput ? -1 : out.fd();
+    if (!streams.outputPath.empty()) output = open(streams.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (output < 0 && !streams.closeOutput) throw std::runtime_error("cannot open " + streams.outputPath);
+    CliResult result;
+    result.status = WaitFor(Spawn(arguments, streams.closeInput ? -1 : in.fd(), output, err.fd()));
+    if (!streams.outputPath.empty()) close(output);
+    result.out = out.ReadAll();
+    result.err = err.ReadAll();
+    return result;
+}
+
+CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
     TempFile in, out, err;
     CliResult result;
-    const std::vector<std::string> arguments{"-c", std::string("\"") + SKILLCALC_CLI_PATH + "\" " + command};
-    result.status = WaitFor(Spawn(arguments, in.fd(), out.fd(), err.fd(), {}, "/bin/sh"));
+    result.status = WaitFor(Spawn(arguments, in.fd(), out.fd(), err.fd(), environment, path));
     result.out = out.ReadAll();
     result.err = err.ReadAll();
     return result;

@@ -29,6 +29,19 @@ CliResult RunCliOnTerminal(const std::vector<std::string>& arguments, bool& avai
 // codes are split exactly as a shell splits them; standard output and status.
 CliResult RunCliThroughShell(const std::string& command);
 
+// Standard streams of the tool other than temporary files.
+struct CliStreams {
+    bool closeInput = false;  // standard input closed instead of holding the input text
+    std::string outputPath;   // standard output opened for writing here ("/dev/full") ...
+    bool closeOutput = false; // ... or closed
+};
+CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view input, const CliStreams& streams);
+
+// Runs any program by its path, with `environment` entries added; the
+// tool's path is in its environment as SKILLCALC_CLI.
+CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment = {});
+
 // The lines of a text, without their '\n'.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -108,7 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CompareUnreadableCode", {"--compare", "Bard 50", "Bard 50 Nowhere=3"}, 2,
                     "second plan code 'Bard 50 Nowhere=3': Word 3 'Nowhere=3': Bard has no line 'Nowhere'"},
         RefusalCase{"CompareRefusedStep", {"--compare", "Warden 10 Parry=2", "Bard 50"}, 2,
-                    "first plan code 'Warden 10 Parry=2': Word 3 'Parry=2' cannot be applied: Parry opens at level 15"}),
+                    "first plan code 'Warden 10 Parry=2': Word 3 'Parry=2' cannot be applied: Parry opens at level 15"},
+        // The parser's bracket lists would make several words of one.
+        RefusalCase{"BracketListOfPlanWords", {"Bard", "[10,Regrowth=5]"}, 2,
+                    "'[10,Regrowth=5]': a word in brackets is refused, not split at its commas"},
+        RefusalCase{"BracketListOfCodes", {"--compare", "[Bard 10,Bard 20]"}, 2,
+                    "'[Bard 10,Bard 20]': a word in brackets is refused, not split at its commas"},
+        // An escaped trailing blank stays in its word, in a code as in a shell.
+        RefusalCase{"TrailingBlankInAWord", {"Bard", "10", "Regrowth=5 "}, 2,
+                    "malformed step 'Regrowth=5 ': N must be a whole number"},
+        RefusalCase{"EscapedTrailingBlankInACode", {"--compare", "Bard 10 Regrowth=5\\ ", "Bard 10"}, 2,
+                    "first plan code 'Bard 10 Regrowth=5\\ ': Word 3 'Regrowth=5 ': malformed step 'Regrowth=5 ': N "
+                    "must be a whole number"},
+        RefusalCase{"EscapedTrailingBlankInAClassName", {"--compare", "Bard 10", "Bard\\ "}, 2,
+                    "second plan code 'Bard\\ ': Word 1 'Bard ': unknown class 'Bard '"}),
     CaseName<RefusalCase>);
 
 struct ColourCase {
@@ -155,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"AutoOnATerminalWithNoColor", {}, true, {"NO_COLOR=1"}, false},
                       ColourCase{"AutoWithEmptyNoColor", {}, true, {"NO_COLOR="}, true},
                       ColourCase{"NeverOnATerminal", {"--color=never"}, true, {}, false},
-                      ColourCase{"AlwaysBeatsNoColor", {"--color=always"}, true, {"NO_COLOR=1"}, true}),
+                      ColourCase{"AlwaysBeatsNoColor", {"--color=always"}, true, {"NO_COLOR=1"}, true},
+                      ColourCase{"AutoOnADumbTerminal", {}, true, {"TERM=dumb"}, false},
+                      ColourCase{"AutoOnAnotherTerminal", {}, true, {"TERM=xterm"}, true},
+                      ColourCase{"AlwaysOnADumbTerminal", {"--color=always"}, true, {"TERM=dumb"}, true}),
     CaseName<ColourCase>);
 
 TEST(PlanTool, CompareShowsBothPlansAndMarksWhatDiffers) {
@@ -208,7 +224,9 @@ TEST(PlanTool, HelpPointsToTheDocumentAndTheManualPage) {
     const CliResult result = RunCli({"--help"});
     EXPECT_EQ(result.status, 0);
     for (const char* part : {"docs/plan-tool.md", "man skillcalc-cli", "--code", "--compare CODE CODE", "--color",
-                             "NO_COLOR", "code            the plan code", "'#'", "set \"Critical Strike\" 40"}) {
+                             "NO_COLOR", "TERM is dumb", "code            the plan code", "'#'",
+                             "set \"Critical Strike\" 40", "--script [FILE]", "--names [CLASS]",
+                             "3  the script could not be read", "the output could not be written"}) {
         SCOPED_TRACE(part);
         EXPECT_NE(result.out.find(part), std::string::npos);
     }

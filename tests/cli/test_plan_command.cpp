@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <ostream>
 #include <sstream>
 
 namespace skillcalc::cli_test {
@@ -218,7 +221,13 @@ TEST(PlanCommand, UsageErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {"endless unknown option", {"--" + std::string(100000, 'b')}},
         {"unexpected arguments with a line break", {"--list", "a\nb", "c\rd"}},
         {"list with a class", {"--list", "Bard"}},
-        {"script with a class", {"--script", "Bard"}},
+        {"script with a class", {"--script", "-", "Bard"}},
+        {"names with a class and a level", {"--names", "Bard", "10"}},
+        {"names of an unknown class", {"--names", "Paladin"}},
+        {"plan words in a bracket list", {"Bard", "[10,Regrowth=5]"}},
+        {"an empty bracket list", {"Bard", "10", "[]"}},
+        {"two codes in one bracket list", {"--compare", "[Bard 10,Bard 20]"}},
+        {"a bracket list as an option's value", {"Bard", "--color=[never]"}},
     };
     for (const UsageCase& usage : cases) {
         SCOPED_TRACE(usage.what);
@@ -253,6 +262,61 @@ TEST(PlanCommand, ListShowsEveryClassWithItsLines) {
     EXPECT_EQ(Lines(text.out).size(), classes.size());
     EXPECT_EQ(Lines(text.out).at(0), "Bard: Regrowth, Nurture, Music, Blades, Blunts");
 }
+
+TEST(PlanCommand, NamesListsTheClassesOrTheCaptionsOfOneOnePerLine) {
+    const Json classes = ListedClasses();
+    const CliResult names = RunCli({"--names"});
+    ASSERT_EQ(names.status, 0) << names.err;
+    std::vector<std::string> expected;
+    for (const Json& entry : classes) expected.push_back(entry.at("class"));
+    EXPECT_EQ(Lines(names.out), expected);
+
+    const CliResult lines = RunCli({"--names", "nightshade"});
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    for (const Json& entry : classes) {
+        if (entry.at("class") != "Nightshade") continue;
+        EXPECT_EQ(Lines(lines.out), entry.at("lines").get<std::vector<std::string>>());
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+};
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrite : public ::testing::TestWithParam<WriteCase> {};
+
+// Output that cannot be written ends the tool with status 1 and one line
+// naming why, on a full disk and on a closed standard output alike.
+TEST_P(FailedWrite, ExitsOneWithOneLineSayingWhy) {
+    const WriteCase& c = GetParam();
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    struct Target {
+        CliStreams streams;
+        std::string reason;
+    };
+    for (const Target& target : {Target{{false, "/dev/full", false}, "No space left on device"},
+                                 Target{{false, "", true}, "Bad file descriptor"}}) {
+        SCOPED_TRACE(target.reason);
+        const CliResult result = RunCliWith(c.arguments, c.input, target.streams);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "skillcalc-cli: cannot write the output: " + target.reason + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanCommand, FailedWrite,
+    ::testing::Values(WriteCase{"Version", {"--version"}, ""}, WriteCase{"Help", {"--help"}, ""},
+                      WriteCase{"Plan", {"Bard", "10", "Regrowth=5"}, ""},
+                      WriteCase{"PlanAsJson", {"Bard", "10", "--json"}, ""},
+                      WriteCase{"Code", {"Bard", "10", "--code"}, ""}, WriteCase{"List", {"--list"}, ""},
+                      WriteCase{"Names", {"--names", "Bard"}, ""},
+                      WriteCase{"Compare", {"--compare", "Bard 10", "Bard 20"}, ""},
+                      WriteCase{"ScriptAnswers", {"--script"}, "open Bard\nprint\n"},
+                      WriteCase{"ScriptAnswersAsJson", {"--script", "--json"}, "open Bard\nprint\n"}),
+    CaseName<WriteCase>);
 
 TEST(PlanCommand, EveryListedClassOpensAtLevelSix) {
     for (const Json& entry : ListedClasses()) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace skillcalc::cli_test {
@@ -252,6 +254,8 @@ TEST(Script, HostileLinesGetOneErrorLineAndNoCrash) {
         {"non-UTF-8 line", "explain \xff\xfe\xfd"},
         {"non-UTF-8 command", "\xe2\x82"},
         {"escape sequence", "open \x1b[31mBard"},
+        {"escaped trailing blank in the value", "set Regrowth 5\\ "},
+        {"escaped trailing blank in the class", "open Bard\\ "},
     };
     for (const HostileLine& hostile : cases) {
         SCOPED_TRACE(hostile.what);
@@ -352,6 +356,68 @@ TEST(Script, RefusalsNameWhatWouldMakeTheStepPossible) {
     const std::string blades = session.answers[4].at("error");
     EXPECT_NE(blades.find("Blades allows 1 to "), std::string::npos) << blades;
     EXPECT_NE(blades.find("; 41 needs "), std::string::npos) << blades;
+}
+
+TEST(Script, ReadsItsCommandsFromAFileOrFromStandardInputForDash) {
+    const std::string commands = "open Bard\nlevel 10\nset Regrowth 5\ncode\n";
+    const Session fromInput = RunJsonScript(commands);
+    ASSERT_EQ(fromInput.answers.size(), 4u) << fromInput.result.out;
+    // In the test's working directory, inside the build tree.
+    const std::filesystem::path file = std::filesystem::absolute("script-from-a-file.txt");
+    std::ofstream(file) << commands;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--script", file.string(), "--json"},
+          std::vector<std::string>{"--json", "--script=" + file.string()},
+          std::vector<std::string>{"--script", "-", "--json"}}) {
+        SCOPED_TRACE(arguments.at(1));
+        const CliResult result = RunCli(arguments, arguments.at(1) == "-" ? commands : "");
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(JsonLines(result.out), fromInput.answers);
+    }
+    std::filesystem::remove(file);
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool closeInput;
+    std::string message;  // the whole line on standard error
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableScript : public ::testing::TestWithParam<UnreadableCase> {};
+
+// A script that cannot be read is its own failure, status 3, not a refused command.
+TEST_P(UnreadableScript, ExitsThreeWithOneLineSayingWhy) {
+    const UnreadableCase& c = GetParam();
+    const CliResult result = RunCliWith(c.arguments, "", {c.closeInput, "", false});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "skillcalc-cli: " + c.message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, UnreadableScript,
+    ::testing::Values(
+        UnreadableCase{"ClosedStandardInput", {"--script"}, true,
+                       "cannot read the script from standard input: Bad file descriptor"},
+        UnreadableCase{"ClosedStandardInputAsDash", {"--script", "-", "--json"}, true,
+                       "cannot read the script from standard input: Bad file descriptor"},
+        UnreadableCase{"MissingFile", {"--script", "no-such-script.txt"}, false,
+                       "cannot read the script 'no-such-script.txt': No such file or directory"},
+        UnreadableCase{"Directory", {"--script", ".", "--json"}, false, "cannot read the script '.': Is a directory"}),
+    CaseName<UnreadableCase>);
+
+// With SIGPIPE ignored, a reader that goes away makes every write fail: the
+// tool stops at the first, instead of answering an endless script forever.
+TEST(Script, StopsAtTheFirstFailedWriteWhenSigpipeIsIgnored) {
+    const CliResult result = RunProgram(
+        "/bin/sh", {"-c",
+                    "trap '' PIPE; { { (echo 'open Bard'; yes print) 2>/dev/null | "
+                    "timeout 120 \"$SKILLCALC_CLI\" --script --json; echo \"status $?\" >&3; } | head -c 10 >/dev/null; } "
+                    "3>&1"});
+    EXPECT_EQ(result.out, "status 1\n");
+    EXPECT_EQ(result.err, "skillcalc-cli: cannot write the output: Broken pipe\n");
 }
 
 TEST(Script, EndlessLastLineWithoutNewlineGetsOneError) {

@@ -18,6 +18,7 @@ need() { command -v "$1" >/dev/null || { echo "skipped: $1 is not installed"; ex
 expected_files() {
     echo usr/bin/skillcalc
     echo usr/bin/skillcalc-cli
+    echo usr/share/bash-completion/completions/skillcalc-cli
     echo "usr/share/applications/$id.desktop"
     for size in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -64,6 +65,10 @@ layout)
         fail "the metainfo has no release $version"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
         fail "the metainfo does not launch $id.desktop"
+    # bash-completion loads a command's completion from the file of its name.
+    completion=$root/share/bash-completion/completions/skillcalc-cli
+    [ "$(bash --norc --noprofile -c 'source "$1" && complete -p skillcalc-cli' bash "$completion")" = \
+        "complete -F _skillcalc_cli skillcalc-cli" ] || fail "$completion does not register the completion of skillcalc-cli"
     ;;
 desktop_entry)
     need desktop-file-validate

@@ -1,0 +1,130 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for skillcalc-cli: its options and their values, the class
+# names, and the line names of the class already typed. The names come from
+# the tool itself (skillcalc-cli --names [CLASS]), so they never go out of
+# date; what it prints is only compared and quoted, never run.
+
+# The word as the command will get it: quotes and backslashes as a shell
+# reads them, without running anything; an unclosed quote is still open.
+_skillcalc_cli_unquote() {
+    local text=$1 out= quote= c i
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        if [[ $quote == "'" ]]; then
+            [[ $c == "'" ]] && quote= || out+=$c
+        elif [[ $quote == '"' ]]; then
+            if [[ $c == '"' ]]; then
+                quote=
+            elif [[ $c == '\' && ${text:i+1:1} == [\"\\\$\`] ]]; then
+                out+=${text:i+1:1}
+                ((i++))
+            else
+                out+=$c
+            fi
+        elif [[ $c == "'" || $c == '"' ]]; then
+            quote=$c
+        elif [[ $c == '\' ]]; then
+            out+=${text:i+1:1}
+            ((i++))
+        else
+            out+=$c
+        fi
+    done
+    printf -v "$2" %s "$out"
+}
+
+# The text quoted to go on inside an open quote $2 (' or "), as a shell reads it.
+_skillcalc_cli_quote_in() {
+    local text=$1 out= c i
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        if [[ $2 == "'" && $c == "'" ]]; then
+            out+="'\\''"
+        elif [[ $2 == '"' && $c == [\"\\\$\`] ]]; then
+            out+="\\$c"
+        else
+            out+=$c
+        fi
+    done
+    printf -v "$3" %s "$out"
+}
+
+# COMPREPLY from the names (one per line) that start with the typed word,
+# ignoring case as the tool does, each followed by $3 and quoted to fit
+# the word as typed so far.
+_skillcalc_cli_names() {
+    local names=$1 suffix=$3 typed name quoted
+    _skillcalc_cli_unquote "$2" typed
+    COMPREPLY=()
+    while IFS= read -r name; do
+        [[ -n $name && ${name,,} == "${typed,,}"* ]] || continue
+        case $2 in
+        # Inside an open quote the reply replaces the text after the quote.
+        [\"\']*) _skillcalc_cli_quote_in "$name$suffix" "${2:0:1}" quoted ;;
+        *) printf -v quoted %q "$name$suffix" ;;
+        esac
+        COMPREPLY+=("$quoted")
+    done <<<"$names"
+}
+
+_skillcalc_cli() {
+    local cur prev words cword split
+    _init_completion -s || return
+
+    local tool=$1
+    # What the words before the cursor say: the mode, the class typed, and
+    # how many words still belong to the last option.
+    local i word mode=plan class= pending=0
+    for ((i = 1; i < cword; i++)); do
+        word=${words[i]}
+        if ((pending > 0)); then
+            ((pending--))
+            continue
+        fi
+        case $word in
+        --color) pending=1 ;;
+        --compare) mode=compare pending=2 ;;
+        --script) mode=script ;;
+        --script=* | --color=*) ;;
+        --list) mode=list ;;
+        --names) mode=names ;;
+        -*) ;;
+        *) [[ -z $class ]] && _skillcalc_cli_unquote "$word" class ;;
+        esac
+    done
+    # A word given to --compare is a plan code: nothing to complete.
+    ((pending > 0)) && [[ $prev != --color ]] && return
+
+    case $prev in
+    --color)
+        COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
+        return
+        ;;
+    --script)
+        if [[ $cur != -* ]]; then
+            _filedir
+            [[ -z $cur ]] && COMPREPLY+=(-)
+            return
+        fi
+        ;;
+    esac
+    ${split:-false} && return
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '--json --code --color --compare --script --list --names --help --version' -- "$cur"))
+        return
+    fi
+
+    case $mode in
+    plan | names)
+        if [[ -z $class ]]; then
+            _skillcalc_cli_names "$("$tool" --names 2>/dev/null)" "$cur" ""
+        elif [[ $mode == plan && $cur != *=* ]]; then
+            # A line name is followed by '=' and its spec level.
+            _skillcalc_cli_names "$("$tool" --names "$class" 2>/dev/null)" "$cur" "="
+            ((${#COMPREPLY[@]} == 0)) || compopt -o nospace
+        fi
+        ;;
+    esac
+} &&
+    complete -F _skillcalc_cli skillcalc-cli
