@@ -18,6 +18,8 @@ groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
 groups[test]+=" metacity"
 # The accessibility-bus check: a session bus, the accessibility bus and its Python client.
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
+# The screen-reader check: Orca itself, listened to through its debug log.
+groups[test]+=" orca"
 # Checks of the installed desktop entry, metainfo and manuals.
 groups[test]+=" desktop-file-utils appstream groff-base"
 # The sanitizer build, the fuzz targets (clang and its runtimes) and readable
