@@ -86,7 +86,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // or QFrame.
     if (className == QLatin1String(AbilityBox::staticMetaObject.className()))
         return new AbilityBoxAccessible(static_cast<AbilityBox*>(widget));
-    if (className == QLatin1String("QWidget") && widget->isWindow())
+    // Popups, tooltips and the like keep the interfaces Qt gives them.
+    const Qt::WindowType type = widget->windowType();
+    if (className == QLatin1String("QWidget") && (type == Qt::Window || type == Qt::Dialog))
         return new ContainerAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("QFrame") && !widget->isWindow() && !widget->accessibleName().isEmpty())
         return new ContainerAccessible(widget, QAccessible::Grouping);

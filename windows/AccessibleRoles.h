@@ -4,8 +4,8 @@
 // top-level widget as a filler and a frame as a frame, so a screen reader
 // takes the line block for the window, finds that "window" never active and
 // drops the events of the sliders in it. Installed, these interfaces make:
-// - every plain top-level widget a window, named by its caption and active
-//   while it is the active window;
+// - every plain top-level window or dialog widget a window, named by its
+//   caption and active while it is the active window;
 // - a frame that has an accessible name a named group;
 // - an ability box that explains its line a label with a press action that
 //   opens the explanation, as a click does;
