@@ -428,6 +428,9 @@ void PlannerWindow::showExplanation(std::size_t line) {
     const QString text = QString::fromStdString(explanation->text).replace("\r\n", "\n");
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(explanation->title), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads an alert's description with its title: without
+    // one it reads the title alone.
+    box.setAccessibleDescription(text);
     box.exec();
 }
 

@@ -7,9 +7,9 @@ starts a window manager and Orca with its speech written to its debug log
 (no speech server is started), opens the Druid window, tabs to the Regrowth
 slider and moves it with the arrow keys, and checks what Orca speaks: the
 line's name, its spec level, points used and points left when the slider
-gets the focus, the new spec level at each move, and the new points used
-and points left when the user asks Orca where the focus is (its "where am I"
-key, keypad Enter). Exits 77 (skipped) where Orca, the window manager or
+gets the focus, the new spec level at each move, the new points used and
+points left when the user asks Orca where the focus is (its "where am I"
+key, keypad Enter), and the line's explanation on F1. Exits 77 (skipped) where Orca, the window manager or
 xdotool is missing, or where Orca cannot start at all.
 """
 import os
@@ -25,7 +25,8 @@ from atspi_support import application, named, press, start_program, wait_for, wi
 
 WINDOW = "Druid Skills Calculator"
 LOG = os.path.abspath("orca_check.log")  # the working directory is in the build tree
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'")
+# One utterance, which may run over several lines.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established", re.S)
 
 # Starts Orca with its debug output (which logs every utterance as SPEECH
 # OUTPUT) going to the file named first, a line at a time: its own
@@ -61,7 +62,7 @@ class Speech:
     def lines(self):
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
-                return [m.group(1) for m in map(SPOKEN.search, log) if m]
+                return SPOKEN.findall(log.read())
         except FileNotFoundError:
             return []
 
@@ -192,6 +193,15 @@ def main():
         speech.wait_for("the moved line's points",
                         lambda s: "Regrowth slider 3" in s and
                         "Regrowth spec level: 3, points used: 5, points left: 15" in s)
+
+        # F1 opens the line's explanation, whose title and text Orca reads;
+        # Enter closes it and the focus is back on the slider.
+        speech.mark()
+        key("F1")
+        speech.wait_for("the explanation", lambda s: "Druid - Regrowth" in s and "'Major' spells are large heals" in s)
+        speech.mark()
+        key("Return")
+        speech.wait_for("the slider again", lambda s: "Regrowth slider 3" in s)
 
         press(named(picker, "push button", "Exit"))
         program.wait(timeout=10)

@@ -463,6 +463,8 @@ private slots:
             QString seen;
             WithNextModal(action, [&](QWidget& modal) {
                 seen = modal.windowTitle() + '|' + dynamic_cast<QMessageBox&>(modal).text();
+                // A screen reader reads the text with the title.
+                QCOMPARE(modal.accessibleDescription(), dynamic_cast<QMessageBox&>(modal).text());
             });
             return seen;
         };
