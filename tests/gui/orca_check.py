@@ -195,12 +195,15 @@ def main():
                         "Regrowth spec level: 3, points used: 5, points left: 15" in s)
 
         # F1 opens the line's explanation, whose title and text Orca reads;
-        # Enter closes it and the focus is back on the slider.
+        # its OK button closes it and the focus is back on the slider. (OK is
+        # pressed over the bus: with a screen reader listening to the keys,
+        # Qt holds each key until the reader lets it through, and loses the
+        # release of an Enter whose message box is gone by then.)
         speech.mark()
         key("F1")
         speech.wait_for("the explanation", lambda s: "Druid - Regrowth" in s and "'Major' spells are large heals" in s)
         speech.mark()
-        key("Return")
+        press(named(window(app, "Druid - Regrowth"), "push button", "OK"))
         speech.wait_for("the slider again", lambda s: "Regrowth slider 3" in s)
 
         press(named(picker, "push button", "Exit"))
