@@ -14,6 +14,13 @@ std::string Named(std::string_view caption, std::string_view what, std::string_v
     return name;
 }
 
+// "-10 (over budget)" while points left show red, else just the number.
+std::string PointsLeftValue(const PlannerState& state) {
+    std::string value = state.pointsLeftText;
+    if (state.pointsLeftRed) value += " (over budget)";
+    return value;
+}
+
 }  // namespace
 
 std::string SkillBoxName(std::string_view caption, const LineState& line) {
@@ -34,10 +41,20 @@ std::string AbilityBoxName(std::string_view caption, const LineState& line) {
     return Named(caption, "abilities", line.abilityText.empty() ? std::string_view("none") : line.abilityText);
 }
 
-std::string PointsLeftName(const PlannerState& state) {
-    std::string name = "Points left: " + state.pointsLeftText;
-    if (state.pointsLeftRed) name += " (over budget)";
-    return name;
+std::string PointsLeftName(const PlannerState& state) { return "Points left: " + PointsLeftValue(state); }
+
+std::string SliderDescription(std::string_view caption, const PlannerState& state, const LineState& line) {
+    std::string description = SkillBoxName(caption, line);
+    description += ", points used: " + line.usedText;
+    description += ", points left: " + PointsLeftValue(state);
+    return description;
+}
+
+std::string AbilityBoxDescription(std::string_view caption) {
+    std::string description = "Click, or press F1 on the ";
+    description += caption;
+    description += " slider, for an explanation";
+    return description;
 }
 
 std::string TotalPointsName(const PlannerState& state) { return "Total points: " + state.totalText; }

@@ -16,6 +16,9 @@ inline constexpr std::string_view kLevelFieldName = "Character level";
 inline constexpr std::string_view kPointsPerLevelName = "Points per level";
 inline constexpr std::string_view kLevelDownName = "Level down";
 inline constexpr std::string_view kLevelUpName = "Level up";
+// The block that holds one row per line, and its "%" column header.
+inline constexpr std::string_view kLineBlockName = "Specialization lines";
+inline constexpr std::string_view kPercentHeaderName = "Percent of total";
 
 // "Regrowth spec level: 50", "Regrowth points used: 1274",
 // "Regrowth percent of total: 67", the last with " (over 100 percent)"
@@ -25,6 +28,15 @@ std::string UsedBoxName(std::string_view caption, const LineState& line);
 std::string PercentBoxName(std::string_view caption, const LineState& line);
 // "Regrowth abilities: " and the box text, or "Regrowth abilities: none".
 std::string AbilityBoxName(std::string_view caption, const LineState& line);
+
+// What a slider says besides its name (the caption) and its value (the spec
+// level): "Regrowth spec level: 50, points used: 1274, points left: -10
+// (over budget)". A screen reader speaks it when the slider gets the focus
+// and again whenever a move changes it.
+std::string SliderDescription(std::string_view caption, const PlannerState& state, const LineState& line);
+// How to open the explanation of a line whose box has one: "Click, or press
+// F1 on the Regrowth slider, for an explanation".
+std::string AbilityBoxDescription(std::string_view caption);
 
 // "Points left: -10", with " (over budget)" while it shows red.
 std::string PointsLeftName(const PlannerState& state);

@@ -21,6 +21,8 @@ groups[test]+=" metacity"
 groups[test]+=" weston xwayland qt6-wayland"
 # The accessibility-bus check: a session bus, the accessibility bus and its Python client.
 groups[test]+=" dbus-daemon at-spi2-core python3-pyatspi"
+# The screen-reader check: Orca itself, listened to through its debug log.
+groups[test]+=" orca"
 # Checks of the installed desktop entry, metainfo and manuals.
 groups[test]+=" desktop-file-utils appstream groff-base"
 # The plan tool's bash completion, run through bash-completion's functions.

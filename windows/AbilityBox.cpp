@@ -7,6 +7,14 @@ namespace skillcalc {
 
 AbilityBox::AbilityBox(QWidget* parent) : BorderedLabel(parent) {}
 
+void AbilityBox::setExplains(bool explains) {
+    m_explains = explains;
+    if (explains)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
 void AbilityBox::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
     BorderedLabel::mousePressEvent(event);

@@ -11,6 +11,11 @@ class AbilityBox : public BorderedLabel {
 public:
     explicit AbilityBox(QWidget* parent = nullptr);
 
+    // A box whose line has an explanation shows a hand over it, and a
+    // screen reader offers to press it.
+    void setExplains(bool explains);
+    bool explains() const { return m_explains; }
+
 signals:
     void clicked();
 
@@ -20,6 +25,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_explains = false;
 };
 
 }  // namespace skillcalc

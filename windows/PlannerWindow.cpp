@@ -2,6 +2,7 @@
 #include "PlannerWindow.h"
 
 #include "AbilityBox.h"
+#include "AccessibleRoles.h"
 #include "BorderedLabel.h"
 #include "LevelFieldAccessible.h"
 #include "LimitTexts.h"
@@ -83,6 +84,13 @@ void SetName(QWidget& widget, const std::string& spoken) {
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
+// The same for a description: a screen reader speaks the focused control's
+// description anew whenever it changes.
+void SetDescription(QWidget& widget, const std::string& spoken) {
+    const QString description = QString::fromStdString(spoken);
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
 // The window's own keys. They work wherever the focus is in the window, so
 // the text fields must let them through rather than take them as their own
 // copy, paste and undo.
@@ -115,6 +123,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
       m_profile(*entry.profile),
       m_layout(*entry.layout),
       m_state(LoadPlanner(*entry.profile)) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("frm") + ToQString(m_profile.name));
     setWindowTitle(ToQString(m_profile.windowCaption));
     setAttribute(Qt::WA_DeleteOnClose);  // closing the window discards it and its plan
@@ -196,7 +205,9 @@ void PlannerWindow::buildLevelAndPoints() {
 
     MakeLabel(this, "Points Left:", m_layout.levelRows.pointsLeftLabel, Qt::AlignRight)->setObjectName("label2_1");
     m_pointsLeft = MakeValueBox(this, "lblPointsLeft", m_layout.levelRows.pointsLeft);
-    MakeLabel(this, "/", m_layout.levelRows.slash, Qt::AlignLeft)->setObjectName("Label17");
+    QLabel* slash = MakeLabel(this, "/", m_layout.levelRows.slash, Qt::AlignLeft);
+    slash->setObjectName("Label17");
+    HideFromAssistiveTechnology(*slash);  // the boxes on either side name themselves
     m_total = MakeValueBox(this, "lblTotalPoints", m_layout.levelRows.totalPoints);
 }
 
@@ -208,11 +219,12 @@ void PlannerWindow::buildHeaders() {
     m_block = new QFrame(this);
     m_block->setObjectName("fraStats");
     m_block->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_block->setAccessibleName(ToQString(kLineBlockName));
     look::Place(*m_block, m_layout.block);
 
     MakeLabel(m_block, "Specialization Level", m_layout.specHeader, Qt::AlignHCenter, look::SansFont(8.25, true));
     MakeLabel(m_block, "Pts Used", m_layout.usedHeader, Qt::AlignLeft);
-    MakeLabel(m_block, "%", m_layout.percentHeader, Qt::AlignHCenter);
+    MakeLabel(m_block, "%", m_layout.percentHeader, Qt::AlignHCenter)->setAccessibleName(ToQString(kPercentHeaderName));
 }
 
 void PlannerWindow::buildRows() {
@@ -265,7 +277,8 @@ void PlannerWindow::buildRows() {
         SetTextColour(*row.box, look::ToQColor(spec.boxColour));
         look::Place(*row.box, place.box);
         if (spec.explanation) {
-            row.box->setCursor(Qt::PointingHandCursor);
+            row.box->setExplains(true);
+            row.box->setAccessibleDescription(QString::fromStdString(AbilityBoxDescription(spec.caption)));
             connect(row.box, &AbilityBox::clicked, this, [this, i] { showExplanation(i); });
         }
     }
@@ -491,6 +504,9 @@ void PlannerWindow::showExplanation(std::size_t line) {
     const QString text = QString::fromStdString(explanation->text).replace("\r\n", "\n");
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(explanation->title), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads an alert's description with its title: without
+    // one it reads the title alone.
+    box.setAccessibleDescription(text);
     box.exec();
 }
 
@@ -531,6 +547,7 @@ void PlannerWindow::redraw() {
         SetName(*row.used, UsedBoxName(caption, line));
         SetName(*row.percent, PercentBoxName(caption, line));
         SetName(*row.box, AbilityBoxName(caption, line));
+        SetDescription(*row.slider, SliderDescription(caption, m_state, line));
     }
     m_shownFieldText = m_level->currentText();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "AccessibleRoles.h"
 #include "Catalogue.h"
 #include "Global.h"
 #include "Look.h"
@@ -58,6 +59,7 @@ QPoint ClassWindowPlace(const QRect& pickerFrame, int frameWidth, const QRect& s
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    InstallAccessibleRoles();
     setObjectName("frmMain");
     setWindowTitle("Hibernia");
     setFont(look::SansFont());

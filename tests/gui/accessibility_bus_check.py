@@ -5,16 +5,18 @@ Started inside its own session bus with the program's path: opens the Bard
 window through its button, chooses level 50 with "Level up", sets Regrowth
 to 50 and Music to 35 through the sliders' value interfaces, and checks what
 the bus reports for every control named in the window against the expected
-spoken names. Prints the window's tree, then ends the program with Exit.
+spoken names and roles: the windows are frames, the line block a named
+panel, the "/" between points left and total is left out, and the Regrowth
+box's Press action opens its explanation. Prints the window's tree, then
+ends the program with Exit.
 """
-import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 
-APP_NAME = "skillcalc"
+from atspi_support import application, descendants, named, press, slider_value, start_program, wait_for, window
+
 WINDOW = "Bard Skills Calculator"
 
 EXPECTED = [  # (role, spoken name, value of a slider or None)
@@ -36,48 +38,9 @@ EXPECTED = [  # (role, spoken name, value of a slider or None)
     ("label", "Music percent of total: 33", None),
     ("slider", "Nurture", 1),
     ("label", "Nurture abilities: none", None),
+    ("panel", "Specialization lines", None),
+    ("label", "Percent of total", None),
 ]
-
-
-def wait_for(what, find, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear on the accessibility bus")
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP_NAME:
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def named(root, role, name):
-    for node in descendants(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            action.doAction(i)
-            return
-    sys.exit(f"FAIL: {node.name} has no Press action")
 
 
 def level_text(combo):
@@ -86,14 +49,15 @@ def level_text(combo):
     return text.getText(0, text.characterCount)
 
 
-def slider_value(node):
-    return round(node.queryValue().currentValue)
-
-
 def dump(node, depth=0):
     value = ""
     if node.getRoleName() == "slider":
         value = f" value={slider_value(node)}"
+    if node.description:
+        value += f" description={node.description!r}"
+    action = node.queryAction() if "Action" in node.get_interfaces() else None
+    if action is not None and any(action.getName(i) == "Press" for i in range(action.nActions)):
+        value += " [Press]"
     print("  " * depth + f"{node.getRoleName()} {node.name!r}{value}")
     for child in node:
         if child is not None:
@@ -101,33 +65,45 @@ def dump(node, depth=0):
 
 
 def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env)
+    program = start_program(sys.argv[1])
     try:
         app = wait_for("the program", application)
+        picker = wait_for("the picker", lambda: window(app, "Hibernia"))
         bard = wait_for("the Bard button", lambda: named(app, "push button", "Bard"))
         press(bard)
-        window = wait_for("the Bard window",
-                          lambda: next((w for w in app if w is not None and w.name == WINDOW), None))
-        level_up = wait_for("Level up", lambda: named(window, "push button", "Level up"))
-        combo = named(window, "combo box", "Character level")
+        bard_window = wait_for("the Bard window", lambda: window(app, WINDOW))
+        level_up = wait_for("Level up", lambda: named(bard_window, "push button", "Level up"))
+        combo = named(bard_window, "combo box", "Character level")
         # A press is an animated click that takes effect a moment later and
         # swallows presses made meanwhile: wait for each level to show.
         for level in range(7, 51):
             press(level_up)
             wait_for(f"level {level}", lambda: level_text(combo) == str(level) or None, seconds=5)
         for caption, value in (("Regrowth", 50), ("Music", 35)):
-            named(window, "slider", caption).queryValue().currentValue = value
+            named(bard_window, "slider", caption).queryValue().currentValue = value
         time.sleep(0.3)
 
-        dump(window)
+        dump(bard_window)
         failures = []
         for role, name, value in EXPECTED:
-            node = named(window, role, name)
+            node = named(bard_window, role, name)
             if node is None:
                 failures.append(f"no {role} named {name!r}")
             elif value is not None and slider_value(node) != value:
                 failures.append(f"{name!r} has value {slider_value(node)}, expected {value}")
+        for top in (picker, bard_window):
+            if top.getRoleName() != "frame":
+                failures.append(f"{top.name!r} has role {top.getRoleName()!r}, expected 'frame'")
+        if not bard_window.getState().contains(pyatspi.STATE_ACTIVE):
+            failures.append("the Bard window is not active")
+        if any(node.name == "/" for node in descendants(bard_window)):
+            failures.append("the '/' label is not hidden")
+        regrowth_box = named(bard_window, "label", EXPECTED[10][1])
+        if regrowth_box is not None:
+            press(regrowth_box)
+            wait_for("the explanation", lambda: window(app, "Bard - Regrowth"))
+            press(wait_for("OK", lambda: named(window(app, "Bard - Regrowth"), "push button", "OK")))
+            wait_for("the explanation closed", lambda: window(app, "Bard - Regrowth") is None or None)
         for failure in failures:
             print("FAIL:", failure)
         press(named(app, "push button", "Exit"))

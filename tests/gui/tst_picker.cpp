@@ -6,6 +6,7 @@
 #include "PlannerWindow.h"
 #include "frmMain.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -143,6 +144,28 @@ private slots:
         QVERIFY(bard->isVisible());
         QCOMPARE(Text(*bard, "lblRegSkill"), QString("6"));
         QCOMPARE(regrowth->value(), 6);
+    }
+
+    // To a screen reader the picker and the class windows are windows, named
+    // by their captions, and the active one says it is active: a screen
+    // reader drops the events of controls in a window it takes for inactive.
+    void windowsAreActiveWindowsToAssistiveTechnology() {
+        frmMain& picker = open();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QAccessibleInterface* pickerSeen = QAccessible::queryAccessibleInterface(&picker);
+        QCOMPARE(pickerSeen->role(), QAccessible::Window);
+        QCOMPARE(pickerSeen->text(QAccessible::Name), QString("Hibernia"));
+        QVERIFY(pickerSeen->state().active);
+
+        click("cmdBard");
+        PlannerWindow* bard = picker.classWindow("Bard");
+        QTRY_VERIFY(bard->isActiveWindow());
+        QAccessibleInterface* bardSeen = QAccessible::queryAccessibleInterface(bard);
+        QCOMPARE(bardSeen->role(), QAccessible::Window);
+        QCOMPARE(bardSeen->text(QAccessible::Name), QString("Bard Skills Calculator"));
+        QVERIFY(bardSeen->state().active);
+        QVERIFY(!pickerSeen->state().active);
     }
 
     void anotherClassTakesThePlaceOfTheShownOne() {

@@ -15,9 +15,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace skillcalc;
@@ -364,8 +366,88 @@ private slots:
         }
     }
 
-    // F1 on a focused slider opens the same message as a click on the
-    // line's box, and nothing where the box has no explanation.
+    // What a screen reader sees of the window's structure: the window is a
+    // window named by its caption, the line block a named group, a box that
+    // explains its line says how to open the explanation, a slider says its
+    // line's level and points, and the "/" between points left and total is
+    // not read at all.
+    void assistiveTechnologySeesTheStructure_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("control");  // an object name, or "text:" and a label's text
+        QTest::addColumn<int>("role");         // -1: hidden from assistive technology
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const QStringList none;
+        QTest::newRow("the window") << "Bard" << none << "frmBard" << int(QAccessible::Window)
+                                    << "Bard Skills Calculator" << "";
+        QTest::newRow("a caster window") << "Druid" << none << "frmDruid" << int(QAccessible::Window)
+                                         << "Druid Skills Calculator" << "";
+        QTest::newRow("the line block") << "Bard" << none << "fraStats" << int(QAccessible::Grouping)
+                                        << "Specialization lines" << "";
+        QTest::newRow("a box that explains") << "Bard" << none << "lblRegSpells" << int(QAccessible::StaticText)
+                                             << "Regrowth abilities: none"
+                                             << "Click, or press F1 on the Regrowth slider, for an explanation";
+        QTest::newRow("a box that does not") << "Warden" << none << "lblMusicSpells" << int(QAccessible::StaticText)
+                                             << "Parry abilities: none" << "";
+        QTest::newRow("the % header") << "Bard" << none << "text:%" << int(QAccessible::StaticText)
+                                      << "Percent of total" << "";
+        QTest::newRow("the / between points") << "Bard" << none << "Label17" << -1 << "" << "";
+        QTest::newRow("a fresh slider") << "Bard" << none << "sldRegrowth" << int(QAccessible::Slider) << "Regrowth"
+                                        << "Regrowth spec level: 1, points used: 0, points left: 23";
+        QTest::newRow("a slider over budget") << "Bard" << QStringList{"50", "Regrowth=50", "Music=35"} << "sldMusic"
+                                              << int(QAccessible::Slider) << "Music"
+                                              << "Music spec level: 35, points used: 629, points left: -10 (over budget)";
+        QTest::newRow("another line's slider follows") << "Bard" << QStringList{"10", "Regrowth=5"} << "sldBlades"
+                                                       << int(QAccessible::Slider) << "Blades"
+                                                       << "Blades spec level: 1, points used: 0, points left: 59";
+    }
+    void assistiveTechnologySeesTheStructure() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        if (!FindClass(className.toStdString())) QSKIP("class not built in");
+        PlannerWindow& window = open(qPrintable(className));
+        play(steps);
+        QWidget* widget = &window;
+        if (control.startsWith("text:")) {
+            const auto labels = window.findChildren<QLabel*>();
+            const auto found = std::find_if(labels.begin(), labels.end(),
+                                            [&](QLabel* label) { return label->text() == control.mid(5); });
+            QVERIFY(found != labels.end());
+            widget = *found;
+        } else if (control != window.objectName()) {
+            widget = Control<QWidget>(window, control);
+        }
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleInterface* parent = seen->parent();
+        if (role < 0) {
+            QCOMPARE(parent->indexOfChild(seen), -1);
+        } else {
+            QCOMPARE(int(seen->role()), role);
+            QCOMPARE(seen->text(QAccessible::Name), name);
+            QCOMPARE(seen->text(QAccessible::Description), description);
+            if (widget != &window) QCOMPARE(parent->child(parent->indexOfChild(seen)), seen);
+        }
+        // The window and the block list each of their children once, and
+        // none that is hidden.
+        for (QAccessibleInterface* container : {QAccessible::queryAccessibleInterface(&window),
+                                                QAccessible::queryAccessibleInterface(Control<QWidget>(window, "fraStats"))}) {
+            for (int i = 0; i < container->childCount(); ++i) {
+                QAccessibleInterface* child = container->child(i);
+                QVERIFY(child);
+                QCOMPARE(container->indexOfChild(child), i);
+                QVERIFY(child->object() != Control<QWidget>(window, "Label17"));
+            }
+        }
+    }
+
+    // F1 on a focused slider and a screen reader's press of the line's box
+    // open the same message as a click on the box, and nothing where the box
+    // has no explanation (which then offers no press).
     void f1OnASliderExplainsItsLine_data() {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("sliderName");
@@ -388,6 +470,8 @@ private slots:
             QString seen;
             WithNextModal(action, [&](QWidget& modal) {
                 seen = modal.windowTitle() + '|' + dynamic_cast<QMessageBox&>(modal).text();
+                // A screen reader reads the text with the title.
+                QCOMPARE(modal.accessibleDescription(), dynamic_cast<QMessageBox&>(modal).text());
             });
             return seen;
         };
@@ -398,6 +482,27 @@ private slots:
             shown([&] { QTest::mouseClick(Control<QLabel>(window, boxName), Qt::LeftButton); });
         QCOMPARE(byKey, byClick);
         QCOMPARE(byKey.section('|', 0, 0), title);
+
+        QAccessibleActionInterface* box =
+            QAccessible::queryAccessibleInterface(Control<QLabel>(window, boxName))->actionInterface();
+        QVERIFY(box);
+        QCOMPARE(box->actionNames().contains(QAccessibleActionInterface::pressAction()), !title.isEmpty());
+        if (!title.isEmpty()) {
+            // The press opens the message once the screen reader's call has
+            // returned: watch for it until it shows.
+            QString byPress;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    byPress = modal->windowTitle() + '|' + dynamic_cast<QMessageBox&>(*modal).text();
+                    modal->close();
+                }
+            });
+            watch.start(10);
+            box->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(!byPress.isEmpty());
+            QCOMPARE(byPress, byClick);
+        }
         QCOMPARE(window.state().recalculations, before.recalculations);
         QCOMPARE(line.value(), 1);
     }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the program on a virtual X server of its own inside a fresh session
-# bus and reads a class window over the accessibility bus, as a screen reader
-# would (accessibility_bus_check.py). Usage: accessibility_bus_check.sh
-# PATH_TO_SKILLCALC. Exits 77 (skipped) where the tools are missing.
+# Runs a Python check of what assistive technology gets from the program on
+# a virtual X server of its own inside a fresh session bus, where the
+# accessibility bus starts when the check or the program first asks for it.
+# Usage: accessibility_session.sh CHECK.py ARGUMENT...
+# Exits 77 (skipped) where the tools are missing; the check itself may too.
 set -u
-app_path=$1
-here=$(dirname "$0")
+check=$1
+shift
 python=/usr/bin/python3
 for tool in Xvfb dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -26,10 +27,13 @@ Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset >/dev/nul
 xvfb=$!
 read -r -t 10 number <&5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$number"
-# The session bus comes first; the accessibility bus is started on it when
-# the check or the program first asks for it.
+# Settings the bus services or a client write stay in memory, not in the
+# user's configuration.
+export GSETTINGS_BACKEND=memory
 # The bus daemons' own start-up chatter is left out of the output.
-dbus-run-session -- "$python" "$here/accessibility_bus_check.py" "$app_path" 2>&1 |
+# -B: the checks' shared module is imported from the source tree, which
+# gets no compiled copy of it.
+dbus-run-session -- "$python" -B "$check" "$@" 2>&1 |
     grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'XDG_RUNTIME_DIR' -e 'SpiRegistry daemon'
 exit "${PIPESTATUS[0]}"
