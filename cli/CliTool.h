@@ -11,6 +11,7 @@
 // the core. Nothing here computes a plan value.
 
 #include "Catalogue.h"
+#include "LevellingPath.h"
 #include "LimitTexts.h"
 #include "PlanCode.h"
 #include "PlanTable.h"
@@ -21,8 +22,10 @@
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skillcalc::cli {
 
@@ -76,6 +79,32 @@ Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
 // Why the line's slider refused `value` (nothing: a number too large to
 // hold), naming what would make the step possible.
 std::string RefusalReason(const PlannerState& state, std::size_t line, std::optional<int> value);
+
+// --- PathCommands.cpp ---
+
+// A priority LINE,LINE,... (each named as everywhere in the tool), or why not.
+struct PriorityRead {
+    std::vector<std::size_t> lines;
+    std::string error;
+};
+PriorityRead ReadPriority(const ClassProfile& profile, std::string_view text);
+
+// Wanted spec levels LINE=N ..., each line once, N from 1 up; or why not.
+struct GoalRead {
+    std::vector<WantedLevel> wanted;
+    std::string error;
+};
+GoalRead ReadGoalWords(const ClassProfile& profile, std::span<const std::string> words);
+
+// The path of the plan as the table or JSON on `out`, or why there is none
+// on `err`; returns the exit status.
+int PrintPath(const PlannerState& state, std::span<const std::size_t> priority, bool json, std::ostream& out,
+              std::ostream& err);
+// The lowest level with its code and points left, or the reason on `err`.
+int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, bool json, std::ostream& out,
+              std::ostream& err);
+// The path in one line, for a script's answer.
+std::string PathSummary(const ClassProfile& profile, const LevellingPathResult& path);
 
 // --- CommandLine.cpp ---
 

@@ -32,6 +32,19 @@ constexpr std::string_view kHelpFooter = R"(Plan one class:
   line. Values the calculator shows in red (points left below 0, a percent
   above 100) end in '!', and are coloured red on a terminal (--color).
 
+The levelling path:
+  skillcalc-cli --path CLASS [LEVEL] [LINE=N ...] [--priority LINE,LINE,...]
+  prints what to train at each level from 6 up to the plan: each line's spec
+  level, points left and the abilities that arrive. At each level the lines
+  are raised in priority order (default: the class's order; lines left out
+  follow in that order), one spec level at a time, while they are below the
+  plan, within their cap and the points allow. An over-budget plan has no
+  path (exit 1).
+  skillcalc-cli --goal CLASS LINE=N ...
+  prints the lowest level at which all those spec levels can be held at
+  once, the plan code that does it and its points left; or why no level can
+  (exit 1).
+
 Compare two plans:
   skillcalc-cli --compare CODE CODE
   prints both plans side by side, line by line; '*' marks what differs.
@@ -51,6 +64,8 @@ Run a script:
     explain LINE    the explanation behind LINE's abilities
     code            the plan code of the plan
     print           the state
+    path [LINE,...] the levelling path of the plan, in that priority
+    goal LINE=N ... the lowest level holding those spec levels
   A refused command changes nothing and the script goes on.
 
 Exit status: 0 success; 1 a step or command was refused (the rest still
@@ -69,6 +84,8 @@ enum class ColourMode { Auto, Always, Never };
 struct Options {
     bool json = false;
     bool code = false;
+    bool path = false;
+    std::string priority;  // with path: LINE,LINE,...
     ColourMode colour = ColourMode::Auto;
 };
 
@@ -97,6 +114,12 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
                << "\n";
         refused = true;
     }
+    if (options.path) {
+        const PriorityRead priority = ReadPriority(*request.profile, options.priority);
+        if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
+        const int status = PrintPath(state, priority.lines, options.json, io.out, io.err);
+        return refused ? kExitRefused : status;
+    }
     if (options.code)
         io.out << (options.json ? JsonText(CodeJson(WritePlanCode(state))) : WritePlanCode(state)) << "\n";
     else if (options.json)
@@ -104,6 +127,15 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
     else
         io.out << PlanTable(state, Coloured(options, io));
     return refused ? kExitRefused : kExitSuccess;
+}
+
+int RunGoal(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
+            const Streams& io) {
+    const ClassEntry* entry = MatchClass(className);
+    if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
+    const GoalRead goal = ReadGoalWords(*entry->profile, arguments);
+    if (!goal.error.empty()) throw UsageError{"--goal: " + goal.error};
+    return PrintGoal(*entry->profile, goal.wanted, options.json, io.out, io.err);
 }
 
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
@@ -124,7 +156,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
     Options options;
-    bool list = false, script = false;
+    bool list = false, script = false, goal = false;
     std::string className, colour = "auto";
     std::vector<std::string> arguments, compare;
     app.add_flag("--json", options.json, "print JSON instead of text");
@@ -139,6 +171,18 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         ->excludes(listFlag)
         ->excludes(scriptFlag)
         ->excludes(codeFlag);
+    auto* pathFlag = app.add_flag("--path", options.path, "print the levelling path to the plan")
+                         ->excludes(listFlag)
+                         ->excludes(scriptFlag)
+                         ->excludes(codeFlag);
+    app.add_option("--priority", options.priority, "with --path: the order in which lines are raised")
+        ->type_name("LINE,LINE,...")
+        ->needs(pathFlag);
+    app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
+        ->excludes(listFlag)
+        ->excludes(scriptFlag)
+        ->excludes(codeFlag)
+        ->excludes(pathFlag);
     app.add_option("CLASS", className, "the class to plan, e.g. Bard");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
@@ -151,6 +195,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
     const bool hasClass = app.count("CLASS") > 0;
     const bool comparing = app.count("--compare") > 0;
+    if (comparing && (options.path || goal)) throw UsageError{"--compare takes no --path or --goal"};
     if (list || script || comparing) {
         const std::string mode = list ? "--list" : script ? "--script" : "--compare";
         if (hasClass) throw UsageError{mode + " takes no CLASS"};
@@ -163,6 +208,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         return RunScript(io.in, io.out, options.json);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
+    if (goal) return RunGoal(className, arguments, options, io);
     return RunPlan(className, arguments, options, io);
 }
 
