@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LevellingPath.h"
 
+#include "PathTexts.h"
 #include "PlanTable.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ AbilityArrivals AbilityArrivalLevels(const ClassProfile& profile, const Levellin
 
 std::string PathTable(const ClassProfile& profile, const LevellingPathResult& path,
                       std::span<const std::size_t> priority) {
-    if (!path.error.empty()) return "No path: " + path.error + "\n";
+    if (!path.error.empty()) return NoPathText(path) + "\n";
     std::string heading = std::string(profile.name) + " path to level " +
                           std::to_string(path.rows.empty() ? kFirstLevel : path.rows.back().level) + ", priority ";
     const std::vector<std::size_t> order = CompletePriority(profile, priority);
@@ -169,21 +170,15 @@ std::string PathTable(const ClassProfile& profile, const LevellingPathResult& pa
         rows[0].push_back({std::string(spec.caption)});
         aligns.push_back(Align::Right);
     }
-    rows[0].push_back({"Points left"});
-    rows[0].push_back({"Arrives"});
+    rows[0].push_back({std::string(kPointsLeftColumn)});
+    rows[0].push_back({std::string(kArrivesColumn)});
     aligns.push_back(Align::Right);
     aligns.push_back(Align::Left);
     for (const PathRow& row : path.rows) {
         std::vector<TableCell> cells{{std::to_string(row.level)}};
         for (int skill : row.skills) cells.push_back({std::to_string(skill)});
         cells.push_back({std::to_string(row.pointsLeft)});
-        std::string arrives;
-        for (const PathChange& change : row.opens) {
-            const std::string text = PathChangeText(profile, change);
-            if (text.empty()) continue;
-            arrives += (arrives.empty() ? "" : "; ") + std::string(profile.lines[change.line].caption) + ": " + text;
-        }
-        cells.push_back({arrives});
+        cells.push_back({ArrivesText(profile, row)});
         rows.push_back(std::move(cells));
     }
     return heading + "\n\n" + FormatTable(rows, aligns);

@@ -6,6 +6,8 @@
 #include "LevelFieldAccessible.h"
 #include "LimitTexts.h"
 #include "Look.h"
+#include "PathWindow.h"
+#include "PlanMenu.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
 #include "PlanPaste.h"
@@ -15,6 +17,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -151,6 +154,8 @@ void PlannerWindow::buildLevelAndPoints() {
     disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
     m_level->lineEdit()->setAccessibleName(ToQString(kLevelFieldName));
+    // The window's own menu, not the field's, opens on a right click here too.
+    m_level->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     look::Place(*m_level, m_layout.levelRows.levelList);
     m_level->installEventFilter(this);
     connect(m_level, &QComboBox::activated, this, &PlannerWindow::chooseLevel);
@@ -288,6 +293,22 @@ void PlannerWindow::buildShortcuts() {
                                                            &PlannerWindow::redo,     &PlannerWindow::redo};
     for (std::size_t i = 0; i < actions.size(); ++i)
         connect(new QShortcut(WindowKeys()[i], this), &QShortcut::activated, this, actions[i]);
+    connect(new QShortcut(kPathKey, this), &QShortcut::activated, this, &PlannerWindow::openPath);
+    // The context menu from the keyboard, at the focused control.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            QWidget* focus = focusWidget() ? focusWidget() : this;
+            ShowPlanMenu(*this, focus->mapToGlobal(focus->rect().center()));
+        });
+}
+
+void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(*this, event->globalPos()); }
+
+PathWindow* PlannerWindow::pathWindow() const { return m_path; }
+
+void PlannerWindow::openPath() {
+    if (!m_path) m_path = new PathWindow(*this);
+    m_path->showBeside();
 }
 
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -457,6 +478,7 @@ void PlannerWindow::redraw() {
         SetName(*row.box, AbilityBoxName(caption, line));
     }
     m_shownFieldText = m_level->currentText();
+    emit planChanged();
 }
 
 }  // namespace skillcalc
