@@ -21,15 +21,16 @@ std::vector<GoalChoice> GoalChoices(const ClassProfile& profile, std::size_t lin
     std::vector<GoalChoice> choices{{std::string(kAnyAbility), 0}};
     const SpecLine& spec = profile.lines[line];
     if (!spec.abilityTable) {
-        if (!spec.gateText.empty()) choices.push_back({std::string(spec.gateText) + " (spec 1)", 1});
+        if (!spec.gateText.empty()) choices.push_back({"spec 1: " + std::string(spec.gateText), 1});
         return choices;
     }
     const auto& rows = spec.abilityTable->rows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::string text = LookupAbility(*spec.abilityTable, rows[r].lowest) + " (spec " + std::to_string(rows[r].lowest);
+        // The numbers first: a narrow list still shows them.
+        std::string text = "spec " + std::to_string(rows[r].lowest);
         if (line < arrivals.size() && r < arrivals[line].size() && arrivals[line][r])
-            text += ", path level " + std::to_string(*arrivals[line][r]);
-        choices.push_back({text + ")", rows[r].lowest});
+            text += " (path level " + std::to_string(*arrivals[line][r]) + ")";
+        choices.push_back({text + ": " + LookupAbility(*spec.abilityTable, rows[r].lowest), rows[r].lowest});
     }
     return choices;
 }

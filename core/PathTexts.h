@@ -40,8 +40,8 @@ struct GoalChoice {
     int skill = 0;
 };
 
-// "any", then each row of the line's ability table ("Concussive Shout(1)
-// (spec 1, path level 6)", the level where the path reaches it, when it
+// "any", then each row of the line's ability table ("spec 1 (path level 6):
+// Concussive Shout(1)", with the level where the path reaches it, when it
 // does); a line whose box only its gate writes offers that text at spec 1.
 std::vector<GoalChoice> GoalChoices(const ClassProfile& profile, std::size_t line, const AbilityArrivals& arrivals);
 

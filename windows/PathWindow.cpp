@@ -82,6 +82,8 @@ PathWindow::PathWindow(PlannerWindow& planner)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    m_table->setTabKeyNavigation(false);
     QStringList headers;
     for (const SpecLine& spec : m_profile.lines) headers << ToQString(spec.caption);
     headers << ToQString(kPointsLeftColumn) << ToQString(kArrivesColumn);
