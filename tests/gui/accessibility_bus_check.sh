@@ -3,9 +3,13 @@
 # Runs the program on a virtual X server of its own inside a fresh session
 # bus and reads a class window over the accessibility bus, as a screen reader
 # would (accessibility_bus_check.py). Usage: accessibility_bus_check.sh
-# PATH_TO_SKILLCALC. Exits 77 (skipped) where the tools are missing.
+# PATH_TO_SKILLCALC [CHECK.py [ARGUMENT...]]: another check script of this
+# folder may be named, with arguments of its own after the program's path.
+# Exits 77 (skipped) where the tools are missing.
 set -u
 app_path=$1
+check=${2:-accessibility_bus_check.py}
+shift $(($# < 2 ? $# : 2))
 here=$(dirname "$0")
 python=/usr/bin/python3
 for tool in Xvfb dbus-run-session; do
@@ -29,7 +33,7 @@ export DISPLAY=":$number"
 # The session bus comes first; the accessibility bus is started on it when
 # the check or the program first asks for it.
 # The bus daemons' own start-up chatter is left out of the output.
-dbus-run-session -- "$python" "$here/accessibility_bus_check.py" "$app_path" 2>&1 |
+dbus-run-session -- "$python" "$here/$check" "$app_path" "$@" 2>&1 |
     grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'XDG_RUNTIME_DIR' -e 'SpiRegistry daemon'
 exit "${PIPESTATUS[0]}"
