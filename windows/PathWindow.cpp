@@ -48,7 +48,9 @@ QTableWidgetItem* Cell(const QString& text, bool bold = false, Qt::Alignment ali
 }  // namespace
 
 PathWindow::PathWindow(PlannerWindow& planner)
-    : QWidget(&planner, Qt::Window), m_planner(planner), m_profile(*planner.state().profile),
+    // A dialog of the class window, as the class window is of the picker:
+    // above its owner, out of the taskbar, and resizable.
+    : QWidget(&planner, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint), m_planner(planner), m_profile(*planner.state().profile),
       m_priority(CompletePriority(m_profile, {})) {
     setObjectName(QStringLiteral("frm") + ToQString(m_profile.name) + QStringLiteral("Path"));
     setWindowTitle(ToQString(PathWindowTitle(m_profile)));
