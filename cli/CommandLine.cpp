@@ -105,6 +105,8 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
     // Every word is checked before anything runs, so a usage error prints no plan.
     const PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
     if (!request.error.empty()) throw UsageError{request.error};
+    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
+    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
     PlannerState state = LoadPlanner(*request.profile);
     bool refused = false;
     for (const PlanStep& step : request.steps) {
@@ -115,8 +117,6 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
         refused = true;
     }
     if (options.path) {
-        const PriorityRead priority = ReadPriority(*request.profile, options.priority);
-        if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
         const int status = PrintPath(state, priority.lines, options.json, io.out, io.err);
         return refused ? kExitRefused : status;
     }

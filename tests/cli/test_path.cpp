@@ -31,6 +31,7 @@ TEST_P(PathAndGoal, AnswerOrSayWhy) {
     }
     if (c.status == 2) {
         EXPECT_EQ(result.out, "") << "a usage error printed an answer";
+        EXPECT_EQ(Lines(result.err).size(), 1u) << "a usage error is one line:\n" << result.err;
     }
 }
 
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"PriorityByNumberAndPrefix", {"--path", "Nightshade", "8", "stealth=4", "--priority", "4, crit"}, 2,
                  "", "Critical Strike is named twice in the priority"},
         PathCase{"PriorityUnknownLine", {"--path", "Bard", "10", "--priority", "Regrowth,Lute"}, 2, "",
+                 "--priority: Bard has no line 'Lute'"},
+        PathCase{"PriorityReadBeforeAnyStep", {"--path", "Bard", "10", "Regrowth=11", "--priority", "Lute"}, 2, "",
                  "--priority: Bard has no line 'Lute'"},
         PathCase{"PriorityEmptyName", {"--path", "Bard", "--priority", "Regrowth,,Music"}, 2, "", "empty line name"},
         PathCase{"PriorityNeedsPath", {"Bard", "--priority", "Music"}, 2, "", "--priority"},
