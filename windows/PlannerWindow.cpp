@@ -133,6 +133,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
     buildRows();
     applyFocusOrder();
     buildShortcuts();
+    buildMenuKeys();
     redraw();
 }
 
@@ -293,6 +294,9 @@ void PlannerWindow::buildShortcuts() {
                                                            &PlannerWindow::redo,     &PlannerWindow::redo};
     for (std::size_t i = 0; i < actions.size(); ++i)
         connect(new QShortcut(WindowKeys()[i], this), &QShortcut::activated, this, actions[i]);
+}
+
+void PlannerWindow::buildMenuKeys() {
     connect(new QShortcut(kPathKey, this), &QShortcut::activated, this, &PlannerWindow::openPath);
     // The context menu from the keyboard, at the focused control.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})

@@ -76,6 +76,7 @@ private:
     void buildRows();
     void applyFocusOrder();
     void buildShortcuts();
+    void buildMenuKeys();  // Ctrl+L, and the Menu key and Shift+F10 for the context menu
 
     void chooseLevel(int index);
     void typeLevelText();
