@@ -167,6 +167,10 @@ describe('the Path panel by keyboard', () => {
     await page.waitForSelector('#frmBardPath:not([hidden])');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'frmBardPath-priority');
     assert.equal(await page.$eval('#frmBardPath h2', (title) => title.textContent), 'Bard Path');
+    // A table to a screen reader: named, with a header per column and per level.
+    assert.equal((await page.$$('aria/Levelling path[role="table"]')).length, 1);
+    assert.equal((await page.$$('aria/Music[role="columnheader"]')).length, 1);
+    assert.equal((await page.$$('aria/12[role="rowheader"]')).length, 1);
     await pressWithControl('KeyC', 'Copy');
     const table = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(table, tool('--path Bard 12 Regrowth=8 Music=8').out);
