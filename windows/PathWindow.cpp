@@ -101,10 +101,16 @@ PathWindow::PathWindow(PlannerWindow& planner)
     // Ctrl+C copies the whole path wherever the focus is in the window.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this), &QShortcut::activated, this,
             &PathWindow::copyTable);
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this), &QShortcut::activated, this,
-            [this] { moveSelected(-1); });
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), this), &QShortcut::activated, this,
-            [this] { moveSelected(+1); });
+    // Alt+Up and Alt+Down move the selected line while the priority list or
+    // its buttons have the focus; elsewhere (a goal list) they keep their own meaning.
+    for (QWidget* part : {static_cast<QWidget*>(m_priorityList), static_cast<QWidget*>(m_up),
+                          static_cast<QWidget*>(m_down)}) {
+        for (const int direction : {-1, +1}) {
+            auto* key = new QShortcut(QKeySequence(Qt::ALT | (direction < 0 ? Qt::Key_Up : Qt::Key_Down)), part);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, this, [this, direction] { moveSelected(direction); });
+        }
+    }
     connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
     m_planner.installEventFilter(this);
 

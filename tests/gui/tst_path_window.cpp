@@ -160,6 +160,12 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Up, Qt::AltModifier);  // already at the top: nothing moves
         QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
         verifyTable(path);
+        // In a goal list the keys are the list's own.
+        auto& goal = *Control<QComboBox>(path, "cmbGoal1");
+        goal.setFocus();
+        QTest::keyClick(&goal, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
+        goal.hidePopup();
     }
 
     void followsEveryChangeOfThePlanAndSaysWhyThereIsNoPath() {
