@@ -12,6 +12,7 @@
 // file, keeping why a read or write failed. Nothing here computes a plan value.
 
 #include "Catalogue.h"
+#include "LevellingPath.h"
 #include "LimitTexts.h"
 #include "PlanCode.h"
 #include "PlanTable.h"
@@ -25,8 +26,10 @@
 #include <memory>
 #include <optional>
 #include <streambuf>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skillcalc::cli {
 
@@ -126,6 +129,31 @@ std::unique_ptr<std::streambuf> OpenScriptFile(const std::string& path);
 
 // Why the buffer failed, when it is a FileBuffer; else empty.
 std::string FailureOf(const std::streambuf* buffer);
+// --- PathCommands.cpp ---
+
+// A priority LINE,LINE,... (each named as everywhere in the tool), or why not.
+struct PriorityRead {
+    std::vector<std::size_t> lines;
+    std::string error;
+};
+PriorityRead ReadPriority(const ClassProfile& profile, std::string_view text);
+
+// Wanted spec levels LINE=N ..., each line once, N from 1 up; or why not.
+struct GoalRead {
+    std::vector<WantedLevel> wanted;
+    std::string error;
+};
+GoalRead ReadGoalWords(const ClassProfile& profile, std::span<const std::string> words);
+
+// The path of the plan as the table or JSON on `out`, or why there is none
+// on `err`; returns the exit status.
+int PrintPath(const PlannerState& state, std::span<const std::size_t> priority, bool json, std::ostream& out,
+              std::ostream& err);
+// The lowest level with its code and points left, or the reason on `err`.
+int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, bool json, std::ostream& out,
+              std::ostream& err);
+// The path in one line, for a script's answer.
+std::string PathSummary(const ClassProfile& profile, const LevellingPathResult& path);
 
 // --- CommandLine.cpp ---
 

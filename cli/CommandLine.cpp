@@ -36,6 +36,19 @@ constexpr std::string_view kHelpFooter = R"(Plan one class:
   line. Values the calculator shows in red (points left below 0, a percent
   above 100) end in '!', and are coloured red on a terminal (--color).
 
+The levelling path:
+  skillcalc-cli --path CLASS [LEVEL] [LINE=N ...] [--priority LINE,LINE,...]
+  prints what to train at each level from 6 up to the plan: each line's spec
+  level, points left and the abilities that arrive. At each level the lines
+  are raised in priority order (default: the class's order; lines left out
+  follow in that order), one spec level at a time, while they are below the
+  plan, within their cap and the points allow. An over-budget plan has no
+  path (exit 1).
+  skillcalc-cli --goal CLASS LINE=N ...
+  prints the lowest level at which all those spec levels can be held at
+  once, the plan code that does it and its points left; or why no level can
+  (exit 1).
+
 Compare two plans:
   skillcalc-cli --compare CODE CODE
   prints both plans side by side, line by line; '*' marks what differs.
@@ -56,6 +69,8 @@ Run a script:
     explain LINE    the explanation behind LINE's abilities
     code            the plan code of the plan
     print           the state
+    path [LINE,...] the levelling path of the plan, in that priority
+    goal LINE=N ... the lowest level holding those spec levels
   A refused command changes nothing and the script goes on; an answer
   that cannot be written ends it.
 
@@ -93,6 +108,8 @@ enum class ColourMode { Auto, Always, Never };
 struct Options {
     bool json = false;
     bool code = false;
+    bool path = false;
+    std::string priority;  // with path: LINE,LINE,...
     ColourMode colour = ColourMode::Auto;
 };
 
@@ -112,6 +129,8 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
     // Every word is checked before anything runs, so a usage error prints no plan.
     const PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
     if (!request.error.empty()) throw UsageError{request.error};
+    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
+    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
     PlannerState state = LoadPlanner(*request.profile);
     bool refused = false;
     for (const PlanStep& step : request.steps) {
@@ -120,6 +139,10 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
         io.err << "skillcalc-cli: " << Quoted(step.word) << " refused: " << RefusalReason(state, step.line, value)
                << "\n";
         refused = true;
+    }
+    if (options.path) {
+        const int status = PrintPath(state, priority.lines, options.json, io.out, io.err);
+        return refused ? kExitRefused : status;
     }
     if (options.code) {
         const PlanCodeText written = WritePlanCode(state);
@@ -148,6 +171,15 @@ std::string ShellWordsError(std::string_view code) {
         return request.error;
     return "Word " + std::to_string(request.errorWord) + " " + Quoted(split.words[request.errorWord - 1]) + ": " +
            request.error + ".";
+}
+
+int RunGoal(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
+            const Streams& io) {
+    const ClassEntry* entry = MatchClass(className);
+    if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
+    const GoalRead goal = ReadGoalWords(*entry->profile, arguments);
+    if (!goal.error.empty()) throw UsageError{"--goal: " + goal.error};
+    return PrintGoal(*entry->profile, goal.wanted, options.json, io.out, io.err);
 }
 
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
@@ -217,7 +249,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
     Options options;
-    bool list = false, names = false;
+    bool list = false, names = false, goal = false;
     std::string className, colour = "auto", scriptPath;
     std::vector<std::string> arguments, compare;
     app.add_flag("--json", options.json, "print JSON instead of text");
@@ -241,6 +273,20 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         ->excludes(codeFlag)
         ->excludes(namesFlag)
         ->allow_extra_args(false);
+    auto* pathFlag = app.add_flag("--path", options.path, "print the levelling path to the plan")
+                         ->excludes(listFlag)
+                         ->excludes(scriptFlag)
+                         ->excludes(codeFlag)
+                         ->excludes(namesFlag);
+    app.add_option("--priority", options.priority, "with --path: the order in which lines are raised")
+        ->type_name("LINE,LINE,...")
+        ->needs(pathFlag);
+    app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
+        ->excludes(listFlag)
+        ->excludes(scriptFlag)
+        ->excludes(codeFlag)
+        ->excludes(pathFlag)
+        ->excludes(namesFlag);
     app.add_option("CLASS", className, "the class to plan, e.g. Bard");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
@@ -259,6 +305,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};
         return RunNames(className, io);
     }
+    if (comparing && (options.path || goal)) throw UsageError{"--compare takes no --path or --goal"};
     if (list || script || comparing) {
         const std::string mode = list ? "--list" : script ? "--script" : "--compare";
         if (hasClass) throw UsageError{mode + " takes no CLASS"};
@@ -271,6 +318,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         return RunScriptFrom(scriptPath, options, io);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
+    if (goal) return RunGoal(className, arguments, options, io);
     return RunPlan(className, arguments, options, io);
 }
 

@@ -5,6 +5,8 @@
 
 #include "CliTool.h"
 
+#include "PathJson.h"
+
 #include <array>
 #include <istream>
 #include <ostream>
@@ -67,17 +69,21 @@ std::string JoinedWords(const std::vector<std::string>& words, std::size_t count
 }
 
 struct Reply {
-    enum class Kind { State, Explanation, Code, Error };
+    enum class Kind { State, Explanation, Code, Error, Answer };
     Kind kind = Kind::State;
     std::string error;     // the message, or the code for Code
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
+    Json json;  // for Answer, with its one-line text in `error`
 
     static Reply State() { return {}; }
-    static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt}; }
-    static Reply Error(std::string message) { return {Kind::Error, std::move(message), 0, std::nullopt}; }
+    static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt, {}}; }
+    static Reply Error(std::string message) { return {Kind::Error, std::move(message), 0, std::nullopt, {}}; }
     static Reply ExplanationOf(std::size_t line, std::optional<Explanation> explanation) {
-        return {Kind::Explanation, {}, line, std::move(explanation)};
+        return {Kind::Explanation, {}, line, std::move(explanation), {}};
+    }
+    static Reply AnswerOf(Json json, std::string text) {
+        return {Kind::Answer, std::move(text), 0, std::nullopt, std::move(json)};
     }
 };
 
@@ -95,6 +101,8 @@ private:
     Reply Explain(std::string_view args);
     Reply Print(std::string_view args);
     Reply Code(std::string_view args);
+    Reply Path(std::string_view args);
+    Reply Goal(std::string_view args);
 
     std::optional<std::size_t> FindLine(std::string_view nameOrNumber, Reply& refusal) const;
 
@@ -108,6 +116,7 @@ private:
         Command{"step", &Session::Step, true},       Command{"type", &Session::Type, true},
         Command{"set", &Session::Set, true},         Command{"explain", &Session::Explain, true},
         Command{"print", &Session::Print, true},     Command{"code", &Session::Code, true},
+        Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
     };
 
     std::optional<PlannerState> state_;
@@ -121,7 +130,7 @@ Reply Session::Run(std::string_view commandLine) {
         return (this->*command.run)(args);
     }
     return Reply::Error("unknown command " + Quoted(name) +
-                        "; commands: open, level, step, type, set, explain, code, print");
+                        "; commands: open, level, step, type, set, explain, code, print, path, goal");
 }
 
 Reply Session::Open(std::string_view args) {
@@ -204,6 +213,28 @@ Reply Session::Code(std::string_view args) {
     return Reply::CodeOf(std::move(*written.code));
 }
 
+Reply Session::Path(std::string_view args) {
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: path [LINE,LINE,...] (" + words.error + ")");
+    const PriorityRead priority = ReadPriority(*state_->profile, JoinedWords(words.words, words.words.size()));
+    if (!priority.error.empty()) return Reply::Error(priority.error);
+    const LevellingPathResult path = LevellingPath(*state_->profile, *state_, priority.lines);
+    if (!path.error.empty()) return Reply::Error("no path: " + path.error);
+    return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, PathSummary(*state_->profile, path));
+}
+
+Reply Session::Goal(std::string_view args) {
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: goal LINE=N ... (" + words.error + ")");
+    const ClassProfile& profile = *state_->profile;
+    const GoalRead read = ReadGoalWords(profile, words.words);
+    if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
+    const GoalResult goal = AbilityGoal(profile, read.wanted);
+    if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
+    return Reply::AnswerOf(GoalJson(profile, goal),
+                           GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+}
+
 std::string Answer(const Session& session, const Reply& reply, bool json) {
     switch (reply.kind) {
     case Reply::Kind::State:
@@ -213,6 +244,8 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
                     : ExplanationSummary(session.State(), reply.line, reply.explanation);
     case Reply::Kind::Code:
         return json ? JsonText(CodeJson(reply.error)) : reply.error;
+    case Reply::Kind::Answer:
+        return json ? JsonText(reply.json) : reply.error;
     case Reply::Kind::Error:
         break;
     }

@@ -82,17 +82,18 @@ _skillcalc_cli() {
             continue
         fi
         case $word in
-        --color) pending=1 ;;
+        --color | --priority) pending=1 ;;
         --compare) mode=compare pending=2 ;;
         --script) mode=script ;;
-        --script=* | --color=*) ;;
+        --script=* | --color=* | --priority=*) ;;
         --list) mode=list ;;
         --names) mode=names ;;
         -*) ;;
         *) [[ -z $class ]] && _skillcalc_cli_unquote "$word" class ;;
         esac
     done
-    # A word given to --compare is a plan code: nothing to complete.
+    # A word given to --compare is a plan code, one given to --priority a
+    # list of lines: nothing to complete.
     ((pending > 0)) && [[ $prev != --color ]] && return
 
     case $prev in
@@ -111,7 +112,7 @@ _skillcalc_cli() {
     ${split:-false} && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--json --code --color --compare --script --list --names --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '--json --code --color --compare --script --list --names --path --priority --goal --help --version' -- "$cur"))
         return
     fi
 

@@ -15,7 +15,7 @@ mkdir -p "$out"
 
 # A display of its own: other virtual X servers may run on this machine.
 exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1024x600x24 -dpi 96 -nolisten tcp &
+Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp &
 xvfb=$!
 app="" wm=""
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
@@ -59,4 +59,15 @@ xdotool windowactivate --sync "$bard" >/dev/null 2>&1
 xdotool key --delay 20 $(printf 'Down %.0s' $(seq 44)) Tab Tab Tab End Tab Tab End
 sleep 0.5
 snap bard-plan
+# One level less of Music brings the plan within budget; Ctrl+L opens its
+# Path window beside the class window. In the Goals part, the keyboard then
+# wants Regrowth's seventh ability row and Music's fifth.
+xdotool key --delay 20 Left ctrl+l
+sleep 1
+path=$(xdotool search --onlyvisible --name '^Bard Path$' | head -n 1)
+[ -n "$path" ] || { echo "the Path window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$path" >/dev/null 2>&1
+xdotool key --delay 40 Tab Tab Tab Tab $(printf 'Down %.0s' $(seq 7)) Tab Tab $(printf 'Down %.0s' $(seq 5))
+sleep 0.5
+import -window root -crop 1280x640+0+0 +repage "$out/path.png"
 echo "screenshots in $out"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JavaScript names of the browser edition's planner and catalogue.
 
+#include "WebPath.h"
 #include "WebPlanner.h"
 
 #include <emscripten/bind.h>
@@ -11,6 +12,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("classWindow", &skillcalc::web::ClassWindowJson);
     emscripten::function("startsWithClass", &skillcalc::web::StartsWithClass);
     emscripten::function("dragPreview", &skillcalc::web::DragPreview);
+    emscripten::function("pathTexts", &skillcalc::web::PathTextsJson);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)
@@ -30,5 +32,9 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("recorded", &WebPlanner::recorded)
         .function("undoCount", &WebPlanner::undoCount)
         .function("state", &WebPlanner::state)
-        .function("explanation", &WebPlanner::explanation);
+        .function("explanation", &WebPlanner::explanation)
+        .function("path", &skillcalc::web::PathOf)
+        .function("pathTable", &skillcalc::web::PathTableOf)
+        .function("goalChoices", &skillcalc::web::GoalChoicesOf)
+        .function("goal", &skillcalc::web::GoalOf);
 }

@@ -74,6 +74,9 @@ public:
     // "abilities"}]}, or "null" while no class is open.
     std::string spokenNames() const;
 
+    // The plan itself, for the Path panel (WebPath.h).
+    const std::optional<PlannerState>& plan() const { return m_state; }
+
     // The state object, or "null" while no class is open.
     std::string state() const;
     // The explanation object of line `line`'s ability box (title and text null when it has none).

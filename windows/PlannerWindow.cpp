@@ -7,6 +7,8 @@
 #include "LevelFieldAccessible.h"
 #include "LimitTexts.h"
 #include "Look.h"
+#include "PathWindow.h"
+#include "PlanMenu.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
 #include "PlanPaste.h"
@@ -17,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -146,6 +149,7 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
     buildRows();
     applyFocusOrder();
     buildShortcuts();
+    buildMenuKeys();
     redraw();
 }
 
@@ -167,6 +171,8 @@ void PlannerWindow::buildLevelAndPoints() {
     disconnect(m_level->lineEdit(), &QLineEdit::editingFinished, m_level, nullptr);
     disconnect(m_level->lineEdit(), &QLineEdit::returnPressed, m_level, nullptr);
     m_level->lineEdit()->setAccessibleName(ToQString(kLevelFieldName));
+    // The window's own menu, not the field's, opens on a right click here too.
+    m_level->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     look::Place(*m_level, m_layout.levelRows.levelList);
     m_level->installEventFilter(this);
     // With the list dropped down its entries have the keys: the window's keys
@@ -318,6 +324,25 @@ void PlannerWindow::pressPlanKey(std::size_t index) {
         &PlannerWindow::copyCode, &PlannerWindow::copyTable, &PlannerWindow::paste,
         &PlannerWindow::undo,     &PlannerWindow::redo,      &PlannerWindow::redo};
     (this->*actions.at(index))();
+}
+
+void PlannerWindow::buildMenuKeys() {
+    connect(new QShortcut(kPathKey, this), &QShortcut::activated, this, &PlannerWindow::openPath);
+    // The context menu from the keyboard, at the focused control.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            QWidget* focus = focusWidget() ? focusWidget() : this;
+            ShowPlanMenu(*this, focus->mapToGlobal(focus->rect().center()));
+        });
+}
+
+void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(*this, event->globalPos()); }
+
+PathWindow* PlannerWindow::pathWindow() const { return m_path; }
+
+void PlannerWindow::openPath() {
+    if (!m_path) m_path = new PathWindow(*this);
+    m_path->showBeside();
 }
 
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -550,6 +575,7 @@ void PlannerWindow::redraw() {
         SetDescription(*row.slider, SliderDescription(caption, m_state, line));
     }
     m_shownFieldText = m_level->currentText();
+    emit planChanged();
 }
 
 }  // namespace skillcalc

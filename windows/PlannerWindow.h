@@ -11,6 +11,7 @@
 #include "Planner.h"
 #include "UndoHistory.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ class QSlider;
 namespace skillcalc {
 
 class AbilityBox;
+class PathWindow;
 
 class PlannerWindow : public QWidget {
     Q_OBJECT
@@ -41,8 +43,23 @@ public:
     // action, which undo takes back.
     void replacePlan(PlannerState plan);
 
+    // The plan keys, also offered by the window's context menu.
+    void openPath();  // Ctrl+L: the class's Path window, beside this one
+    void copyCode();
+    void copyTable();
+    void paste();
+    void undo();
+    void redo();
+    const UndoHistory& history() const { return m_history; }
+    PathWindow* pathWindow() const;  // while it exists
+
+signals:
+    // After every redraw: the plan may have changed.
+    void planChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Row {
@@ -59,17 +76,13 @@ private:
     void buildRows();
     void applyFocusOrder();
     void buildShortcuts();
+    void buildMenuKeys();  // Ctrl+L, and the Menu key and Shift+F10 for the context menu
 
     void chooseLevel(int index);
     void typeLevelText();
     void stepLevel(int direction);
     void moveSlider(std::size_t line, int value);
     void showExplanation(std::size_t line);
-    void copyCode();
-    void copyTable();
-    void paste();
-    void undo();
-    void redo();
     void previewDrag(std::size_t line, int skill);
     // Runs the window key WindowKeys()[index]: copy, paste, undo or redo.
     void pressPlanKey(std::size_t index);
@@ -108,6 +121,7 @@ private:
     QLabel* m_total = nullptr;
     QFrame* m_block = nullptr;
     std::vector<Row> m_rows;
+    QPointer<PathWindow> m_path;
 };
 
 }  // namespace skillcalc

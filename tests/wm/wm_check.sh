@@ -6,8 +6,9 @@
 # after any number of picker moves, after another class was shown, left of
 # the picker where the screen has no room on its right), that it
 # belongs to the picker, that its own close button discards it, that it
-# follows the picker into and out of the minimized state, and that Alt+X, or
-# Enter at once, ends the program.
+# follows the picker into and out of the minimized state, where its Path
+# window is placed and that it goes with its class window, and that Alt+X,
+# or Enter at once, ends the program.
 # Positions are true screen positions: the client's absolute position from
 # xwininfo, less the frame extents the window manager publishes.
 # Usage: wm_check.sh WINDOW_MANAGER PATH_TO_SKILLCALC (openbox or metacity).
@@ -220,6 +221,28 @@ visible '^Bard Skills Calculator$' && fail "the Bard window did not close"
 click_class 0
 bard=$(wait_for '^Bard Skills Calculator$') || fail "the Bard window did not come back"
 expect_placed "$bard" "a new Bard window"
+
+# Ctrl+L in a class window opens its Path window against the class window's
+# right edge, tops aligned, owned by it; the class button hides and shows it
+# with the class window, and closing the class window closes it too.
+xdotool windowactivate --sync "$bard" >/dev/null 2>&1
+xdotool key --clearmodifiers ctrl+l
+path=$(wait_for '^Bard Path$') || fail "Ctrl+L did not open the Bard Path window"
+read -r bl bt bw <<<"$(frame "$bard")" || fail "no frame for the Bard window"
+read -r wl wt _ <<<"$(frame "$path")" || fail "no frame for the Bard Path window"
+[ "$wl $wt" = "$((bl + bw)) $bt" ] ||
+    fail "the Path window's frame at $wl,$wt, expected $((bl + bw)),$bt against the Bard window at $bl,$bt width $bw"
+xprop -id "$path" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$bard")" || fail "the Path window is not owned by the Bard window"
+click_class 0
+sleep 0.3
+visible '^Bard Path$' && fail "the Path window stayed up while its class window was hidden"
+click_class 0
+wait_for '^Bard Path$' >/dev/null || fail "the Path window did not come back with its class window"
+wmctrl -c 'Bard Skills Calculator'
+sleep 0.5
+visible '^Bard Path$' && fail "the Path window outlived its class window"
+click_class 0
+bard=$(wait_for '^Bard Skills Calculator$') || fail "the Bard window did not come back"
 
 # Alt+X on the picker ends the program.
 xdotool windowactivate --sync "$picker" >/dev/null 2>&1

@@ -8,6 +8,7 @@
 import createSkillcalc from './skillcalc.js';
 import { applyFontStretch } from './look.js';
 import { PlannerPanel } from './panel.js';
+import { attachPath, disposePath, syncPath } from './path.js';
 
 const GAP = 8;  // between the picker and a panel stacked below it
 // Below this scale the panel moves under the picker rather than shrinking further.
@@ -61,6 +62,7 @@ function panelOf(name) {
     });
     panels.set(name, panel);
     panelsHost.append(panel.window);
+    attachPath(core, panel);
   }
   return panel;
 }
@@ -96,6 +98,7 @@ function closePanel(name) {
   const panel = panels.get(name);
   if (!panel) return;
   panels.delete(name);
+  disposePath(panel);
   panel.dispose();
   buttonOf(name).setAttribute('aria-expanded', 'false');
   buttonOf(name).focus();
@@ -106,6 +109,7 @@ function closePanel(name) {
 function exit() {
   hideClassPanels();
   for (const name of [...panels.keys()]) {
+    disposePath(panels.get(name));
     panels.get(name).dispose();
     panels.delete(name);
   }
@@ -126,6 +130,7 @@ function showMessage(title, text) {
 // that no code brings back).
 function changed() {
   fit();
+  for (const each of panels.values()) syncPath(each);
   const panel = shownPanel();
   const fragment = panel ? `#${encodeCode(panel.planner.code())}` : '';
   if (location.hash !== fragment) history.replaceState(history.state, '', fragment || `${location.pathname}${location.search}`);

@@ -1,0 +1,101 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads a Bard Path window over the accessibility bus, as a screen reader does.
+
+Started inside its own session bus with the program's path and the plan
+tool's: opens the Bard window, chooses level 8 and sets Regrowth to 8
+through the bus, presses Ctrl+L with the focus on a slider, and checks that
+the Path window's table reads as a table (its column headers, a row header
+per level, and cells holding what `skillcalc-cli --path --json` prints for
+the same plan), that each goal list is labelled by its line's caption, and
+that the buttons and the answer are named. Ends the program with Exit.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from accessibility_bus_check import level_text
+from atspi_support import application, descendants, named, press, wait_for
+
+CONTROL_L, KEY_L = 37, 46  # X keycodes of Control_L and L
+
+
+def window_named(app, name):
+    return lambda: next((w for w in app if w is not None and w.name == name), None)
+
+
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def main():
+    program_path, cli = sys.argv[1], sys.argv[2]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([program_path], env=env)
+    failures = []
+    try:
+        app = wait_for("the program", application)
+        press(wait_for("the Bard button", lambda: named(app, "push button", "Bard")))
+        window = wait_for("the Bard window", window_named(app, "Bard Skills Calculator"))
+        level_up = wait_for("Level up", lambda: named(window, "push button", "Level up"))
+        combo = named(window, "combo box", "Character level")
+        # Each press takes effect a moment later: wait for each level to show.
+        for level in (7, 8):
+            press(level_up)
+            wait_for(f"level {level}", lambda: level_text(combo) == str(level) or None, seconds=5)
+        slider = named(window, "slider", "Regrowth")
+        slider.queryValue().currentValue = 8
+        slider.queryComponent().grabFocus()
+        time.sleep(0.5)
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_L, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(KEY_L, None, pyatspi.KEY_PRESSRELEASE)
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_L, None, pyatspi.KEY_RELEASE)
+        path = wait_for("the Bard Path window", window_named(app, "Bard Path"))
+        table = wait_for("the path table", lambda: named(path, "table", "Levelling path")).queryTable()
+
+        expected = json.loads(subprocess.run([cli, "--path", "--json", "Bard", "8", "Regrowth=8"],
+                                             capture_output=True, text=True, check=True).stdout)
+        columns = [table.getColumnDescription(c) for c in range(table.nColumns)]
+        if columns != ["Regrowth", "Nurture", "Music", "Blades", "Blunts", "Points left", "Arrives"]:
+            failures.append(f"column headers {columns}")
+        if table.nRows != len(expected):
+            failures.append(f"{table.nRows} rows, the plan tool has {len(expected)}")
+        for r, row in enumerate(expected[:table.nRows]):
+            header = table.getRowDescription(r)
+            cells = [table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
+            arrives = "; ".join(f"{o['line']}: {o['ability']}" for o in row["opens"] if o["ability"])
+            want = [str(s) for s in row["skills"]] + [str(row["pointsLeft"]), arrives]
+            if header != str(row["level"]) or cells != want:
+                failures.append(f"row {r}: {header} {cells}, expected {row['level']} {want}")
+
+        for caption in ("Regrowth", "Nurture", "Music", "Blades", "Blunts"):
+            combos = [n for n in descendants(path)
+                      if n.getRoleName() == "combo box" and f"{caption}:" in labels_of(n)]
+            if len(combos) != 1:
+                failures.append(f"no goal list labelled {caption}:")
+        for button in ("Move up", "Move down", "Apply the goal's plan to the class window"):
+            if named(path, "push button", button) is None:
+                failures.append(f"no button named {button!r}")
+        if named(path, "label", "Reachable at level 6: every line at 1; 23 points to spare") is None:
+            failures.append("the goal's answer is not named")
+        for failure in failures:
+            print("FAIL:", failure)
+        press(named(app, "push button", "Exit"))
+        program.wait(timeout=10)
+        if failures:
+            sys.exit(1)
+        print("Path window accessibility bus checks passed")
+    finally:
+        if program.poll() is None:
+            program.kill()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class window's Path window: opened with Ctrl+L beside the class window,
+// it shows the core's path of the window's plan, reorders the priority with
+// its buttons and Alt+Up/Alt+Down, follows every change of the plan, finds
+// goals and applies one as a single undo step, and copies the path as the
+// plan tool's table. The class window's context menu offers the plan keys.
+#include "GuiTestSupport.h"
+#include "LevellingPath.h"
+#include "PathTexts.h"
+#include "PathWindow.h"
+#include "PlanCode.h"
+#include "PlanCodes.h"
+#include "PlanMenu.h"
+#include "PlannerWindow.h"
+#include "UndoHistory.h"
+#include "frmMain.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace skillcalc;
+using namespace skillcalc::testing;
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void Activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        qFatal("%s did not become active", qPrintable(window.objectName()));
+}
+
+std::vector<int> Skills(const PlannerState& state) {
+    std::vector<int> skills;
+    for (const LineState& line : state.lines) skills.push_back(line.skill);
+    return skills;
+}
+
+}  // namespace
+
+class PathWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlannerWindow> m_window;
+
+    // A class window with the plan of `code`, shown and active.
+    PlannerWindow& open(const QString& code) {
+        const PlanFromCode read = ReadPlanCode(code.toStdString());
+        if (!read.state) qFatal("bad code %s: %s", qPrintable(code), read.error.c_str());
+        const ClassEntry* entry = FindClass(read.state->profile->name);
+        m_window = std::make_unique<PlannerWindow>(*entry, nullptr);
+        m_window->replacePlan(*read.state);
+        m_window->show();
+        Activate(*m_window);
+        return *m_window;
+    }
+    QSlider& slider(std::size_t line) {
+        return *Control<QSlider>(*m_window, Q(m_window->state().profile->lines[line].sliderName));
+    }
+    PathWindow& openPath() {
+        slider(0).setFocus();
+        QTest::keyClick(&slider(0), Qt::Key_L, Qt::ControlModifier);
+        PathWindow* path = m_window->pathWindow();
+        if (!path) qFatal("Ctrl+L opened no Path window");
+        return *path;
+    }
+    static QTableWidget& table(PathWindow& path) { return *Control<QTableWidget>(path, "tblPath"); }
+
+    // The table holds exactly the core's rows for the window's plan.
+    void verifyTable(PathWindow& path) {
+        const PlannerState& plan = m_window->state();
+        const ClassProfile& profile = *plan.profile;
+        const LevellingPathResult expected = LevellingPath(profile, plan, path.priority());
+        QTableWidget& shown = table(path);
+        QCOMPARE(shown.rowCount(), static_cast<int>(expected.rows.size()));
+        const int lines = static_cast<int>(profile.lines.size());
+        QCOMPARE(shown.columnCount(), lines + 2);
+        for (int r = 0; r < shown.rowCount(); ++r) {
+            const PathRow& row = expected.rows[static_cast<std::size_t>(r)];
+            QCOMPARE(shown.verticalHeaderItem(r)->text(), QString::number(row.level));
+            for (int line = 0; line < lines; ++line) {
+                const int skill = row.skills[static_cast<std::size_t>(line)];
+                const int before = r == 0 ? 1 : expected.rows[static_cast<std::size_t>(r - 1)].skills[static_cast<std::size_t>(line)];
+                QCOMPARE(shown.item(r, line)->text(), QString::number(skill));
+                QCOMPARE(shown.item(r, line)->font().bold(), skill > before);
+            }
+            QCOMPARE(shown.item(r, lines)->text(), QString::number(row.pointsLeft));
+            QCOMPARE(shown.item(r, lines + 1)->text(), Q(ArrivesText(profile, row)));
+        }
+        QCOMPARE(Control<QLabel>(path, "lblNoPath")->isVisibleTo(&path), !expected.error.empty());
+        if (!expected.error.empty()) QCOMPARE(Text(path, "lblNoPath"), Q(NoPathText(expected)));
+    }
+
+private slots:
+    void cleanup() { m_window.reset(); }
+
+    void ctrlLOpensThePathWindowBesideTheClassWindowOnce() {
+        open("Bard 20 Regrowth=12 Music=10");
+        PathWindow& path = openPath();
+        QVERIFY(QTest::qWaitForWindowExposed(&path));
+        QCOMPARE(path.windowTitle(), QStringLiteral("Bard Path"));
+        QVERIFY(path.isWindow());
+        QVERIFY(!path.isModal());
+        QCOMPARE(path.frameGeometry().left(), m_window->frameGeometry().right() + 1);
+        QCOMPARE(path.frameGeometry().top(), m_window->frameGeometry().top());
+        // The class window still takes input: a slider moves while the Path window is open.
+        Activate(*m_window);
+        QTest::keyClick(&slider(1), Qt::Key_Right);
+        QCOMPARE(m_window->state().lines[1].skill, 2);
+        QTest::keyClick(&slider(1), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(m_window->pathWindow(), &path);
+        QCOMPARE(m_window->findChildren<PathWindow*>().size(), 1);
+    }
+
+    void tableShowsTheCoresRows_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("bard") << "Bard 30 Regrowth=20 Nurture=5 Music=18";
+        QTest::newRow("gated parry") << "Blademaster 40 Blades=20 Parry=15 Shields=10";
+        QTest::newRow("half-capped lines") << "Nightshade 36 Stealth=20 Blades=18 Crit=15 Parry=8";
+        QTest::newRow("caster") << "Eldritch 25 Void=20 Vacuumancy=10";
+        QTest::newRow("over budget") << "Bard 50 Regrowth=50 Music=35";
+        QTest::newRow("level 6 only") << "Warden 6 Regrowth=4";
+    }
+    void tableShowsTheCoresRows() {
+        QFETCH(QString, code);
+        open(code);
+        verifyTable(openPath());
+    }
+
+    void priorityMovesWithButtonsAndAltArrowsAndTheTableFollows() {
+        open("Bard 10 Regrowth=6 Music=6");
+        PathWindow& path = openPath();
+        auto& list = *Control<QListWidget>(path, "lstPriority");
+        list.setCurrentRow(2);  // Music
+        QTest::mouseClick(Control<QPushButton>(path, "cmdMoveUp"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(path, "cmdMoveUp"), Qt::LeftButton);
+        QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
+        QCOMPARE(list.item(0)->text(), QStringLiteral("Music"));
+        QCOMPARE(table(path).item(0, 2)->text(), QStringLiteral("6"));  // Music first takes level 6's points
+        verifyTable(path);
+        Activate(path);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(path.priority(), (std::vector<std::size_t>{0, 2, 1, 3, 4}));
+        QCOMPARE(list.currentRow(), 1);
+        verifyTable(path);
+        QTest::keyClick(&list, Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(&list, Qt::Key_Up, Qt::AltModifier);  // already at the top: nothing moves
+        QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
+        verifyTable(path);
+        // In a goal list the keys are the list's own.
+        auto& goal = *Control<QComboBox>(path, "cmbGoal1");
+        goal.setFocus();
+        QTest::keyClick(&goal, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
+        goal.hidePopup();
+    }
+
+    void followsEveryChangeOfThePlanAndSaysWhyThereIsNoPath() {
+        open("Bard 12 Regrowth=8");
+        PathWindow& path = openPath();
+        Activate(*m_window);
+        slider(2).setFocus();
+        QTest::keyClick(&slider(2), Qt::Key_End);
+        verifyTable(path);
+        QTest::keyClick(Control<QPushButton>(*m_window, "cmdLevelUp"), Qt::Key_Space);
+        QCOMPARE(table(path).rowCount(), 8);
+        verifyTable(path);
+        // Drag Music straight up at level 50 and back to level 6: over budget.
+        const PlanFromCode over = ReadPlanCode("Bard 50 Regrowth=50 Music=35");
+        m_window->replacePlan(*over.state);
+        QCOMPARE(table(path).rowCount(), 0);
+        QCOMPARE(Text(path, "lblNoPath"), QStringLiteral("No path: the plan is over budget by 10 points at level 50"));
+        verifyTable(path);
+    }
+
+    void goalAnswerInOneLineAndApplyIsOneUndoStep() {
+        open("Bard 20 Regrowth=10");
+        PathWindow& path = openPath();
+        const ClassProfile& profile = BardProfile;
+        auto& regrowth = *Control<QComboBox>(path, "cmbGoal1");
+        auto& music = *Control<QComboBox>(path, "cmbGoal3");
+        QCOMPARE(regrowth.itemText(0), QStringLiteral("any"));
+        QCOMPARE(regrowth.count(), static_cast<int>(profile.lines[0].abilityTable->rows.size()) + 1);
+        // The Regrowth row holding spec level 30 and the Music row holding 25.
+        const auto rowAt = [](const SpecLine& spec, int skill) {
+            const auto& rows = spec.abilityTable->rows;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].lowest <= skill && skill <= rows[i].highest) return static_cast<int>(i) + 1;
+            qFatal("no row");
+        };
+        regrowth.setCurrentIndex(rowAt(profile.lines[0], 30));
+        music.setCurrentIndex(rowAt(profile.lines[2], 25));
+        const int regrowthSkill = regrowth.currentData().toInt();
+        const int musicSkill = music.currentData().toInt();
+        const std::vector<WantedLevel> wanted{{0, regrowthSkill}, {2, musicSkill}};
+        const GoalResult goal = AbilityGoal(profile, wanted);
+        QVERIFY(goal.level);
+        QCOMPARE(Text(path, "lblGoal"), Q(GoalAnswerText(profile, goal)));
+        QVERIFY(Text(path, "lblGoal").startsWith("Reachable at level "));
+
+        const PlannerState before = m_window->state();
+        const std::size_t steps = m_window->history().undo.size();
+        QTest::mouseClick(Control<QPushButton>(path, "cmdApplyGoal"), Qt::LeftButton);
+        QCOMPARE(m_window->state().level, *goal.level);
+        QCOMPARE(Skills(m_window->state()), goal.skills);
+        QCOMPARE(m_window->history().undo.size(), steps + 1);
+        verifyTable(path);  // the path follows the applied plan
+        Activate(*m_window);
+        QTest::keyClick(&slider(0), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameShownState(m_window->state(), before));
+
+        // Unreachable: the answer says why and Apply is off.
+        auto& blades = *Control<QComboBox>(path, "cmbGoal4");
+        blades.setCurrentIndex(blades.count() - 1);
+        regrowth.setCurrentIndex(regrowth.count() - 1);
+        music.setCurrentIndex(music.count() - 1);
+        QVERIFY(Text(path, "lblGoal").startsWith("Not reachable: "));
+        QVERIFY(!Control<QPushButton>(path, "cmdApplyGoal")->isEnabled());
+    }
+
+    void ctrlCCopiesThePathAsThePlanToolsTable() {
+        open("Hero 18 Blades=10 Parry=6");
+        PathWindow& path = openPath();
+        Activate(path);
+        table(path).setFocus();
+        QTest::keyClick(&table(path), Qt::Key_C, Qt::ControlModifier);
+        const LevellingPathResult expected = LevellingPath(HeroProfile, m_window->state(), path.priority());
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(PathTable(HeroProfile, expected, path.priority())));
+    }
+
+    void everyControlIsNamedAndTheTableReadsAsATable() {
+        open("Druid 12 Regrowth=8");
+        PathWindow& path = openPath();
+        for (QWidget* control : path.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&path) || control->focusPolicy() == Qt::NoFocus) continue;
+            if (control->parentWidget() != &path) continue;  // parts of a compound control
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&table(path));
+        QCOMPARE(accessible->role(), QAccessible::Table);
+        QAccessibleTableInterface* tableInterface = accessible->tableInterface();
+        QVERIFY(tableInterface);
+        QCOMPARE(tableInterface->rowCount(), 7);
+        QCOMPARE(tableInterface->columnCount(), 5);
+        QAccessibleInterface* header = tableInterface->cellAt(0, 0);
+        QVERIFY(header);
+        QCOMPARE(header->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
+    }
+
+    void hiddenAndShownWithItsClassWindow() {
+        frmMain picker;
+        picker.show();
+        QPushButton& bard = *Control<QPushButton>(picker, "cmdBard");
+        QTest::mouseClick(&bard, Qt::LeftButton);
+        PlannerWindow* window = picker.classWindow("Bard");
+        QVERIFY(window && window->isVisible());
+        window->openPath();
+        PathWindow* path = window->pathWindow();
+        QVERIFY(path->isVisible());
+        QTest::mouseClick(&bard, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!path->isVisible());
+        QTest::mouseClick(&bard, Qt::LeftButton);
+        QVERIFY(path->isVisible());
+        // Closing the class window discards its Path window with it.
+        QPointer<PathWindow> watched(path);
+        window->close();
+        QVERIFY(QTest::qWaitFor([&] { return watched.isNull(); }));
+    }
+
+    void contextMenuOffersThePlanKeysWithTheirShortcuts() {
+        open("Bard 20 Regrowth=10");
+        std::unique_ptr<QMenu> menu(MakePlanMenu(*m_window));
+        QStringList texts, keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            texts << action->text();
+            keys << action->shortcut().toString();
+        }
+        QCOMPARE(texts, (QStringList{"&Path", "Copy plan &code", "Copy plan &table", "Paste plan co&de", "&Undo", "&Redo"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"}));
+        QVERIFY(menu->actions().at(menu->actions().size() - 2)->isEnabled());  // Undo: the plan was applied
+        QVERIFY(!menu->actions().last()->isEnabled());                          // nothing to redo
+        menu->actions().first()->trigger();
+        QVERIFY(m_window->pathWindow() && m_window->pathWindow()->isVisible());
+    }
+
+    void contextMenuOpensOnRightClickTheMenuKeyAndShiftF10() {
+        open("Bard 20 Regrowth=10");
+        const auto opensMenu = [&](const std::function<void()>& action) {
+            action();
+            const bool opened = QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); });
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            return opened;
+        };
+        QVERIFY(opensMenu([&] {
+            QWidget& box = *Control<QWidget>(*m_window, "lblRegSpells");
+            QContextMenuEvent event(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+            QApplication::sendEvent(&box, &event);
+        }));
+        QVERIFY(opensMenu([&] {
+            QWidget& field = *Control<QComboBox>(*m_window, "cmbLevel");
+            QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, field.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(Control<QComboBox>(*m_window, "cmbLevel")->lineEdit(), &event);
+        }));
+        Activate(*m_window);
+        QVERIFY(opensMenu([&] { QTest::keyClick(&slider(0), Qt::Key_Menu); }));
+        Activate(*m_window);
+        QVERIFY(opensMenu([&] { QTest::keyClick(&slider(0), Qt::Key_F10, Qt::ShiftModifier); }));
+    }
+};
+
+QTEST_MAIN(PathWindowTest)
+#include "tst_path_window.moc"

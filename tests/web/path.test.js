@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's Path panel in headless Chromium: on random plans of every
+// class, in random priorities, its rows are the rows `skillcalc-cli --path
+// --json` prints for the same plan, and its goal answers are those of
+// `skillcalc-cli --goal --json`; Apply gives the goal's plan as one step.
+// Also: Ctrl+L and the Path button open it from the keyboard, Ctrl+C copies
+// the plan tool's table, and on a narrow screen the table scrolls in its box.
+//
+// Exits with 77 (CTest's skip) after one line saying why, only where
+// Chromium cannot start.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
+import { launch } from './browser.js';
+import { serve } from './server.js';
+import { fullCatalogue, loadCore, mulberry32, pageDir, requireEnv } from './support.js';
+
+const cli = requireEnv('SKILLCALC_CLI');
+const PLANS_PER_CLASS = 3;
+
+let chromium;
+try {
+  chromium = await launch({ width: 1000, height: 800 });
+} catch (error) {
+  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
+  process.exit(77);
+}
+const server = await serve(pageDir());
+const catalogue = fullCatalogue(await loadCore());
+const { browser } = chromium;
+let page;
+
+// The tool run through a shell, so a plan code's quoting is read as a user's shell reads it.
+function tool(words) {
+  const run = spawnSync('sh', ['-c', `"$0" ${words}`, cli], { encoding: 'utf8' });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+async function openPage(fragment = '') {
+  page = await browser.newPage();
+  page.on('pageerror', (error) => { throw error; });
+  await page.goto(`${server.url}${fragment}`);
+  await page.waitForSelector('body[data-ready]');
+  await browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+async function pressWithControl(key, command) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key, command ? { commands: [command] } : {});
+  await page.keyboard.up('Control');
+}
+
+// Opens the Path panel of the shown class panel with Ctrl+L from its level field.
+async function openPath(name) {
+  await page.focus(`#frm${name} [data-name="cmbLevel"]`);
+  await pressWithControl('KeyL');
+  await page.waitForSelector(`#frm${name}Path:not([hidden])`);
+}
+
+// What the Path panel shows: the priority, the rows, the message and the goal answer.
+function shownPath(name) {
+  return page.$eval(`#frm${name}Path`, (panel) => ({
+    priority: [...panel.querySelectorAll('select[size] option')].map((option) => Number(option.value)),
+    rows: [...panel.querySelectorAll('tbody tr')].map((row) => {
+      const cells = [...row.children].map((cell) => cell.textContent);
+      return { level: Number(cells[0]), skills: cells.slice(1, -2).map(Number), pointsLeft: Number(cells.at(-2)),
+        arrives: cells.at(-1), rises: [...row.querySelectorAll('td.rises')].length };
+    }),
+    message: panel.querySelector('.path-message').hidden ? '' : panel.querySelector('.path-message').textContent,
+    answer: panel.querySelector('output').textContent,
+    applyDisabled: panel.querySelector('.path-answer button').disabled,
+  }));
+}
+
+const fragmentCode = () => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+
+function expectedArrives(row) {
+  return row.opens.filter((change) => change.ability).map((change) => `${change.line}: ${change.ability}`).join('; ');
+}
+
+before(() => openPage());
+after(async () => {
+  await chromium.close();
+  server.close();
+});
+
+describe('the Path panel shows what the plan tool answers', () => {
+  const random = mulberry32(20261225);
+  const pick = (low, high) => low + Math.floor(random() * (high - low + 1));
+  for (const data of catalogue.classes) {
+    test(`${data.name}: random plans and priorities give the tool's rows and goals`, async () => {
+      for (let n = 0; n < PLANS_PER_CLASS; ++n) {
+        const level = pick(6, 50);
+        const moves = data.lines.map((_, i) => `${i + 1}=${pick(1, Math.max(1, Math.floor(level / (1 + (n % 3)))))}`);
+        const code = tool(`${data.name} ${level} ${moves.join(' ')} --code`).out.trim();
+        await page.goto(`${server.url}#${encodeURIComponent(code)}`);
+        await page.waitForSelector('body[data-ready]');
+        await openPath(data.name);
+        // A random priority, moved with Alt+Up and Alt+Down in the list.
+        for (let k = 0; k < 3; ++k) {
+          const list = `#frm${data.name}Path select[size]`;
+          const at = pick(0, data.lines.length - 1);
+          await page.$eval(list, (select, index) => { select.selectedIndex = index; }, at);
+          await page.focus(list);
+          await page.keyboard.down('Alt');
+          await page.keyboard.press(random() < 0.5 ? 'ArrowUp' : 'ArrowDown');
+          await page.keyboard.up('Alt');
+        }
+        const shown = await shownPath(data.name);
+        const priority = shown.priority.map((line) => line + 1).join(',');
+        const run = tool(`--path --json --priority ${priority} ${code}`);
+        if (run.status !== 0) {
+          assert.equal(run.status, 1, run.err);
+          assert.deepEqual(shown.rows, []);
+          assert.equal(`skillcalc-cli: ${shown.message}`.replace('No path', 'no path'), run.err.trim());
+        } else {
+          const rows = JSON.parse(run.out);
+          assert.equal(shown.message, '');
+          assert.deepEqual(shown.rows.map(({ level, skills, pointsLeft, arrives }) => ({ level, skills, pointsLeft, arrives })),
+            rows.map((row) => ({ level: row.level, skills: row.skills, pointsLeft: row.pointsLeft, arrives: expectedArrives(row) })),
+            `${code} in priority ${priority}`);
+        }
+
+        // A random goal: one ability row of one or two lines, the others "any".
+        for (let line = 0; line < data.lines.length; ++line) await page.select(`#frm${data.name}Path-goal${line + 1}`, '0');
+        const wanted = [];
+        for (const line of [pick(0, data.lines.length - 1), pick(0, data.lines.length - 1)]) {
+          const select = `#frm${data.name}Path-goal${line + 1}`;
+          const values = await page.$$eval(`${select} option`, (options) => options.map((option) => option.value));
+          if (values.length < 2) continue;
+          const value = values[pick(1, values.length - 1)];
+          await page.select(select, value);
+          wanted[line] = value;
+        }
+        const goalWords = wanted.map((skill, line) => (skill ? `${line + 1}=${skill}` : '')).filter(Boolean);
+        if (goalWords.length === 0) continue;
+        const goal = tool(`--goal --json ${data.name} ${goalWords.join(' ')}`);
+        const answer = await shownPath(data.name);
+        if (goal.status !== 0) {
+          assert.equal(`skillcalc-cli: ${answer.answer}`, goal.err.trim());
+          assert.ok(answer.applyDisabled);
+          continue;
+        }
+        const expected = JSON.parse(goal.out);
+        assert.match(answer.answer, new RegExp(`^Reachable at level ${expected.level}: .*; ${expected.pointsLeft} points? to spare$`));
+        await page.click(`#frm${data.name}Path .path-answer button`);
+        assert.equal(await fragmentCode(), expected.code);
+        // The path follows the applied plan.
+        assert.equal((await shownPath(data.name)).rows.length, expected.level - 5);
+      }
+    });
+  }
+});
+
+describe('the Path panel by keyboard', () => {
+  test('the Path button opens it from the keyboard; Escape closes it; Ctrl+C copies the table', async () => {
+    await page.goto(`${server.url}#${encodeURIComponent('Bard 12 Regrowth=8 Music=8')}`);
+    await page.waitForSelector('body[data-ready]');
+    await page.focus('#frmBard [data-name="cmbLevel"]');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Path');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#frmBardPath:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'frmBardPath-priority');
+    assert.equal(await page.$eval('#frmBardPath h2', (title) => title.textContent), 'Bard Path');
+    // A table to a screen reader: named, with a header per column and per level.
+    assert.equal((await page.$$('aria/Levelling path[role="table"]')).length, 1);
+    assert.equal((await page.$$('aria/Music[role="columnheader"]')).length, 1);
+    assert.equal((await page.$$('aria/12[role="rowheader"]')).length, 1);
+    await pressWithControl('KeyC', 'Copy');
+    const table = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(table, tool('--path Bard 12 Regrowth=8 Music=8').out);
+    // Undo in the class panel: the path follows.
+    await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await pressWithControl('KeyZ');
+    assert.equal((await shownPath('Bard')).rows.at(-1).skills[2], 1);
+    await page.focus('#frmBardPath-priority');
+    await page.keyboard.press('Escape');
+    assert.ok(await page.$eval('#frmBardPath', (panel) => panel.hidden));
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'cmbLevel');
+  });
+
+  test('hidden with its class panel and discarded when the class panel is closed', async () => {
+    await page.goto(`${server.url}#${encodeURIComponent('Warden 20 Regrowth=10')}`);
+    await page.waitForSelector('body[data-ready]');
+    await openPath('Warden');
+    await page.click('#cmdWarden');
+    assert.ok(await page.$eval('#frmWardenPath', (panel) => panel.hidden));
+    await page.click('#cmdWarden');
+    assert.ok(!(await page.$eval('#frmWardenPath', (panel) => panel.hidden)));
+    await page.click('#frmWarden > .close');
+    assert.equal(await page.$('#frmWardenPath'), null);
+  });
+});
+
+describe('the Path panel on a narrow screen', () => {
+  test('fits the screen and its table scrolls inside its box', async () => {
+    await page.setViewport({ width: 360, height: 640 });
+    await page.goto(`${server.url}#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
+    await page.waitForSelector('body[data-ready]');
+    await openPath('Nightshade');
+    const box = await page.$eval('#frmNightshadePath', (panel) => {
+      const scroller = panel.querySelector('.path-table');
+      return { right: panel.getBoundingClientRect().right, viewport: document.documentElement.clientWidth,
+        scrollWidth: scroller.scrollWidth, clientWidth: scroller.clientWidth,
+        scrollHeight: scroller.scrollHeight, clientHeight: scroller.clientHeight };
+    });
+    assert.ok(box.right <= box.viewport, 'the panel fits the screen');
+    assert.ok(box.scrollWidth > box.clientWidth && box.scrollHeight > box.clientHeight, 'the table scrolls in its box');
+    await page.setViewport({ width: 1000, height: 800 });
+  });
+});

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebPath.h"
+
+#include "Catalogue.h"
+#include "PathJson.h"
+#include "PathTexts.h"
+
+#include <vector>
+
+namespace skillcalc::web {
+
+namespace {
+
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// The integers of a JSON array text; anything else reads as none.
+std::vector<int> Integers(const std::string& text) {
+    std::vector<int> values;
+    const Json json = Json::parse(text, nullptr, false);
+    if (!json.is_array()) return values;
+    for (const Json& value : json)
+        if (value.is_number_integer()) values.push_back(value.get<int>());
+    return values;
+}
+
+std::vector<std::size_t> Priority(const std::string& text) {
+    std::vector<std::size_t> lines;
+    for (int line : Integers(text))
+        if (line >= 0) lines.push_back(static_cast<std::size_t>(line));
+    return lines;
+}
+
+LevellingPathResult PathFor(const WebPlanner& planner, const std::vector<std::size_t>& priority) {
+    if (!planner.plan()) return {{}, "no class is open"};
+    return LevellingPath(*planner.plan()->profile, *planner.plan(), priority);
+}
+
+}  // namespace
+
+std::string PathTextsJson(const std::string& className) {
+    const ClassEntry* entry = FindClass(className);
+    if (!entry) return "null";
+    Json lines = Json::array();
+    for (const SpecLine& line : entry->profile->lines)
+        lines.push_back({{"caption", std::string(line.caption)}, {"goal", GoalListName(line.caption)}});
+    return Dump({
+        {"title", PathWindowTitle(*entry->profile)},
+        {"priority", std::string(kPriorityName)},
+        {"moveUp", std::string(kMoveUpText)},
+        {"moveDown", std::string(kMoveDownText)},
+        {"table", std::string(kPathTableName)},
+        {"goals", std::string(kGoalsHeading)},
+        {"apply", std::string(kApplyGoalText)},
+        {"applyName", std::string(kApplyGoalName)},
+        {"pointsLeft", std::string(kPointsLeftColumn)},
+        {"arrives", std::string(kArrivesColumn)},
+        {"lines", std::move(lines)},
+    });
+}
+
+std::string PathOf(const WebPlanner& planner, const std::string& priority) {
+    const LevellingPathResult path = PathFor(planner, Priority(priority));
+    if (!path.error.empty()) return Dump({{"error", NoPathText(path)}});
+    // Beside the rows, each row's arrivals as one text, as the windows' table shows them.
+    Json arrives = Json::array();
+    for (const PathRow& row : path.rows) arrives.push_back(ArrivesText(*planner.plan()->profile, row));
+    return Dump({{"path", PathJson(*planner.plan()->profile, path)}, {"arrives", std::move(arrives)}});
+}
+
+std::string PathTableOf(const WebPlanner& planner, const std::string& priority) {
+    if (!planner.plan()) return {};
+    const std::vector<std::size_t> order = Priority(priority);
+    return PathTable(*planner.plan()->profile, PathFor(planner, order), order);
+}
+
+std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority) {
+    if (!planner.plan()) return "null";
+    const ClassProfile& profile = *planner.plan()->profile;
+    const AbilityArrivals arrivals = AbilityArrivalLevels(profile, PathFor(planner, Priority(priority)));
+    Json lists = Json::array();
+    for (std::size_t line = 0; line < profile.lines.size(); ++line) {
+        Json choices = Json::array();
+        for (const GoalChoice& choice : GoalChoices(profile, line, arrivals))
+            choices.push_back({{"text", choice.text}, {"skill", choice.skill}});
+        lists.push_back(std::move(choices));
+    }
+    return Dump(lists);
+}
+
+std::string GoalOf(const WebPlanner& planner, const std::string& wanted) {
+    if (!planner.plan()) return "null";
+    const ClassProfile& profile = *planner.plan()->profile;
+    std::vector<WantedLevel> levels;
+    const std::vector<int> skills = Integers(wanted);
+    for (std::size_t line = 0; line < skills.size() && line < profile.lines.size(); ++line)
+        if (skills[line] > 0) levels.push_back({line, skills[line]});
+    const GoalResult goal = AbilityGoal(profile, levels);
+    if (!goal.level) return Dump({{"error", goal.reason}, {"answer", GoalAnswerText(profile, goal)}});
+    Json answer = GoalJson(profile, goal);
+    answer["answer"] = GoalAnswerText(profile, goal);
+    return Dump(answer);
+}
+
+}  // namespace skillcalc::web

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page's Path panel onto the core: the levelling path of a planner's
+// plan in a priority, each line's goal choices, and goals, as the plan
+// tool's JSON. The page draws what these answer; it computes nothing.
+
+#include "WebPlanner.h"
+
+#include <string>
+
+namespace skillcalc::web {
+
+// The Path panel's words for a class: {"title", "priority", "moveUp",
+// "moveDown", "table", "goals", "apply", "applyName", "pointsLeft",
+// "arrives", "lines": [{"caption", "goal"}]}, or "null" for no such class.
+std::string PathTextsJson(const std::string& className);
+
+// `priority` is a JSON array of line indices (others follow in class order).
+// {"path": [rows as the plan tool's --path --json], "arrives": [each row's
+// arrivals as one text]}, or {"error": "No path: ..."}.
+std::string PathOf(const WebPlanner& planner, const std::string& priority);
+// The path as the plan tool's table, or why there is none.
+std::string PathTableOf(const WebPlanner& planner, const std::string& priority);
+// For each line, its goal list: [[{"text", "skill"}, ...], ...], "any" first
+// (skill 0), with the levels where the path in `priority` reaches each row.
+std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority);
+// `wanted` is a JSON array of one spec level per line (0: any).
+// {"level", "code", "pointsLeft", "answer"}, or {"error", "answer"} when no level can.
+std::string GoalOf(const WebPlanner& planner, const std::string& wanted);
+
+}  // namespace skillcalc::web

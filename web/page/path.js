@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class panel's Path panel ("Bard Path"), opened with Ctrl+L in the class
+// panel or with the Path button in its caption bar: the levelling path of
+// the panel's plan as a table, one row per level, in a priority order the
+// user sets; and the Goals part, which finds the lowest level holding the
+// abilities wanted and applies that plan to the class panel as one step.
+// It follows every change of the plan. Every row, text and answer comes
+// from the core; this module only draws them.
+
+import { element } from './look.js';
+
+const paths = new WeakMap();  // class panel -> its Path panel, once opened
+
+// The Path panel's look, in a sheet of its own.
+const sheet = element('link', '', document.head);
+sheet.rel = 'stylesheet';
+sheet.href = 'path.css';
+
+class PathPanel {
+  constructor(core, panel) {
+    this.panel = panel;
+    this.texts = JSON.parse(core.pathTexts(panel.name));
+    this.priority = this.texts.lines.map((_, i) => i);
+    this.build();
+  }
+
+  id(name) { return `frm${this.panel.name}Path-${name}`; }
+
+  build() {
+    const { texts } = this;
+    this.window = element('section', 'window path-window');
+    this.window.id = `frm${this.panel.name}Path`;
+    this.window.hidden = true;
+    this.window.setAttribute('aria-labelledby', this.id('caption'));
+    const caption = element('div', 'caption', this.window);
+    const heading = element('h2', 'text', caption);
+    heading.id = this.id('caption');
+    heading.textContent = texts.title;
+    const close = element('button', 'close', this.window);
+    close.type = 'button';
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-label', 'Close');
+    close.title = 'Close';
+    close.addEventListener('click', () => this.close());
+
+    const body = element('div', 'path-body', this.window);
+    const top = element('div', 'path-priority', body);
+    const label = element('label', '', top);
+    label.textContent = `${texts.priority}:`;
+    label.htmlFor = this.id('priority');
+    this.list = element('select', '', top);
+    this.list.id = this.id('priority');
+    this.list.size = this.priority.length;
+    this.list.setAttribute('aria-label', texts.priority);
+    this.list.setAttribute('aria-keyshortcuts', 'Alt+ArrowUp Alt+ArrowDown');
+    this.list.addEventListener('keydown', (event) => {
+      if (!event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+      event.preventDefault();
+      this.move(event.key === 'ArrowUp' ? -1 : +1);
+    });
+    const buttons = element('div', 'path-buttons', top);
+    this.up = this.button(buttons, texts.moveUp, 'Alt+Up', () => this.move(-1));
+    this.down = this.button(buttons, texts.moveDown, 'Alt+Down', () => this.move(+1));
+
+    this.message = element('p', 'path-message', body);
+    this.message.setAttribute('role', 'status');
+    this.scroller = element('div', 'path-table', body);
+    this.scroller.tabIndex = 0;  // scrolls with the keyboard on a narrow screen
+    this.scroller.setAttribute('role', 'region');
+    this.scroller.setAttribute('aria-label', texts.table);
+    this.table = element('table', '', this.scroller);
+    this.table.setAttribute('aria-label', texts.table);
+    const head = element('tr', '', element('thead', '', this.table));
+    for (const text of ['Level', ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]) {
+      const cell = element('th', '', head);
+      cell.scope = 'col';
+      cell.textContent = text;
+    }
+    this.rows = element('tbody', '', this.table);
+
+    const goals = element('fieldset', 'path-goals', body);
+    element('legend', '', goals).textContent = texts.goals;
+    this.wants = texts.lines.map((line, i) => {
+      const row = element('label', 'path-goal', goals);
+      element('span', '', row).textContent = `${line.caption}:`;
+      const want = element('select', '', row);
+      want.id = this.id(`goal${i + 1}`);
+      want.setAttribute('aria-label', line.goal);
+      want.addEventListener('change', () => this.showGoal());
+      return want;
+    });
+    const answerRow = element('div', 'path-answer', goals);
+    this.answer = element('output', '', answerRow);
+    this.answer.id = this.id('answer');
+    this.answer.setAttribute('aria-live', 'polite');
+    this.apply = this.button(answerRow, texts.apply, '', () => this.applyGoal());
+    this.apply.setAttribute('aria-label', texts.applyName);
+
+    // Ctrl+C with no text selected copies the whole path as the plan tool's table.
+    this.window.addEventListener('copy', (event) => {
+      if (getSelection()?.toString()) return;
+      event.clipboardData.setData('text/plain', this.panel.planner.pathTable(JSON.stringify(this.priority)));
+      event.preventDefault();
+    });
+    this.window.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') this.close();
+    });
+    document.getElementById('fit').after(this.window);
+  }
+
+  button(parent, text, keys, action) {
+    const made = element('button', '', parent);
+    made.type = 'button';
+    made.textContent = text;
+    if (keys) made.title = keys;
+    made.addEventListener('click', action);
+    return made;
+  }
+
+  get visible() { return !this.window.hidden; }
+
+  open() {
+    this.window.hidden = false;
+    this.follow();
+    this.list.focus();
+  }
+
+  close() {
+    this.window.hidden = true;
+    this.panel.levelField.focus();
+  }
+
+  // Moves the selected line of the priority one place up (-1) or down (+1).
+  move(direction) {
+    const at = this.list.selectedIndex;
+    const to = at + direction;
+    if (at < 0 || to < 0 || to >= this.priority.length) return;
+    [this.priority[at], this.priority[to]] = [this.priority[to], this.priority[at]];
+    this.follow();
+    this.list.selectedIndex = to;
+  }
+
+  // Draws the path, the priority and the goal lists from the panel's plan.
+  follow() {
+    if (!this.visible) return;
+    const priority = JSON.stringify(this.priority);
+    const selected = Math.max(0, this.list.selectedIndex);
+    this.list.replaceChildren(...this.priority.map((line) => new Option(this.texts.lines[line].caption, String(line))));
+    this.list.selectedIndex = selected;
+
+    const answer = JSON.parse(this.panel.planner.path(priority));
+    this.message.textContent = answer.error ?? '';
+    this.message.hidden = !answer.error;
+    const rows = answer.path ?? [];
+    this.rows.replaceChildren(...rows.map((row, r) => {
+      const tr = element('tr');
+      tr.dataset.level = String(row.level);
+      const level = element('th', '', tr);
+      level.scope = 'row';
+      level.textContent = String(row.level);
+      row.skills.forEach((skill, line) => {
+        const cell = element('td', 'number', tr);
+        cell.textContent = String(skill);
+        // The levels where a line rises stand out in bold.
+        if (skill > (r === 0 ? 1 : rows[r - 1].skills[line])) cell.classList.add('rises');
+      });
+      element('td', 'number', tr).textContent = String(row.pointsLeft);
+      element('td', 'arrives', tr).textContent = answer.arrives[r];
+      return tr;
+    }));
+
+    const choices = JSON.parse(this.panel.planner.goalChoices(priority));
+    this.wants.forEach((want, line) => {
+      const chosen = want.selectedIndex;
+      want.replaceChildren(...choices[line].map((choice) => new Option(choice.text, String(choice.skill))));
+      want.selectedIndex = Math.max(0, chosen);
+      want.disabled = choices[line].length < 2;
+    });
+    this.showGoal();
+  }
+
+  wanted() { return this.wants.map((want) => Number(want.value)); }
+
+  showGoal() {
+    this.goal = JSON.parse(this.panel.planner.goal(JSON.stringify(this.wanted())));
+    this.answer.textContent = this.goal.answer;
+    this.apply.disabled = this.goal.error !== undefined;
+  }
+
+  // Applies the goal's plan to the class panel through its code: one step.
+  applyGoal() {
+    if (this.goal?.code) this.panel.loadCode(this.goal.code);
+  }
+
+  dispose() { this.window.remove(); }
+}
+
+// Gives a class panel its Path panel: Ctrl+L anywhere in the panel, and a
+// Path button in its caption bar (before the close button), open it.
+export function attachPath(core, panel) {
+  const open = () => {
+    if (!paths.has(panel)) paths.set(panel, new PathPanel(core, panel));
+    paths.get(panel).open();
+  };
+  const button = element('button', 'path-open', panel.window.querySelector('.caption'));
+  button.type = 'button';
+  button.textContent = 'Path';
+  button.title = 'Path (Ctrl+L)';
+  button.setAttribute('aria-keyshortcuts', 'Control+L');
+  button.addEventListener('click', open);
+  panel.window.addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || event.code !== 'KeyL') return;
+    event.preventDefault();  // the browser's own Ctrl+L goes to its address bar
+    open();
+  });
+}
+
+// After every change: a shown Path panel follows its class panel's plan,
+// and is hidden with it.
+export function syncPath(panel) {
+  const path = paths.get(panel);
+  if (!path) return;
+  if (!panel.visible && path.visible) {
+    path.window.hidden = true;
+    path.hiddenWithPanel = true;
+  } else if (panel.visible && path.hiddenWithPanel) {
+    path.hiddenWithPanel = false;
+    path.window.hidden = false;
+  }
+  path.follow();
+}
+
+// The class panel's plan is discarded: so is its Path panel.
+export function disposePath(panel) {
+  paths.get(panel)?.dispose();
+  paths.delete(panel);
+}

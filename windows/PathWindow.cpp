@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PathWindow.h"
+
+#include "PathTexts.h"
+#include "PlanCode.h"
+#include "PlanCodes.h"
+#include "PlannerWindow.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace skillcalc {
+
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr QSize kPreferred{760, 600};
+constexpr QSize kNarrowest{480, 420};
+
+QTableWidgetItem* Cell(const QString& text, bool bold = false, Qt::Alignment align = Qt::AlignRight) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    if (bold) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
+    return item;
+}
+
+}  // namespace
+
+PathWindow::PathWindow(PlannerWindow& planner)
+    // A dialog of the class window, as the class window is of the picker:
+    // above its owner, out of the taskbar, and resizable.
+    : QWidget(&planner, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint), m_planner(planner), m_profile(*planner.state().profile),
+      m_priority(CompletePriority(m_profile, {})) {
+    setObjectName(QStringLiteral("frm") + ToQString(m_profile.name) + QStringLiteral("Path"));
+    setWindowTitle(ToQString(PathWindowTitle(m_profile)));
+    auto* layout = new QVBoxLayout(this);
+
+    buildPriority();
+    auto* top = new QHBoxLayout;
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_up);
+    buttons->addWidget(m_down);
+    buttons->addStretch();
+    auto* priorityLabel = new QLabel(ToQString(kPriorityName) + ":", this);
+    priorityLabel->setBuddy(m_priorityList);
+    auto* priorityColumn = new QVBoxLayout;
+    priorityColumn->addWidget(priorityLabel);
+    priorityColumn->addWidget(m_priorityList);
+    top->addLayout(priorityColumn);
+    top->addLayout(buttons);
+    top->addStretch();
+    layout->addLayout(top);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName("lblNoPath");
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    layout->addWidget(m_message);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName("tblPath");
+    m_table->setAccessibleName(ToQString(kPathTableName));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    m_table->setTabKeyNavigation(false);
+    QStringList headers;
+    for (const SpecLine& spec : m_profile.lines) headers << ToQString(spec.caption);
+    headers << ToQString(kPointsLeftColumn) << ToQString(kArrivesColumn);
+    m_table->setColumnCount(static_cast<int>(headers.size()));
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    layout->addWidget(m_table, 1);
+
+    buildGoals();
+
+    // Ctrl+C copies the whole path wherever the focus is in the window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this), &QShortcut::activated, this,
+            &PathWindow::copyTable);
+    // Alt+Up and Alt+Down move the selected line while the priority list or
+    // its buttons have the focus; elsewhere (a goal list) they keep their own meaning.
+    for (QWidget* part : {static_cast<QWidget*>(m_priorityList), static_cast<QWidget*>(m_up),
+                          static_cast<QWidget*>(m_down)}) {
+        for (const int direction : {-1, +1}) {
+            auto* key = new QShortcut(QKeySequence(Qt::ALT | (direction < 0 ? Qt::Key_Up : Qt::Key_Down)), part);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, this, [this, direction] { moveSelected(direction); });
+        }
+    }
+    connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
+    m_planner.installEventFilter(this);
+
+    resize(kPreferred);
+    follow();
+}
+
+void PathWindow::buildPriority() {
+    m_priorityList = new QListWidget(this);
+    m_priorityList->setObjectName("lstPriority");
+    m_priorityList->setAccessibleName(ToQString(kPriorityName));
+    for (std::size_t line : m_priority) m_priorityList->addItem(ToQString(m_profile.lines[line].caption));
+    m_priorityList->setCurrentRow(0);
+    m_priorityList->setMaximumHeight(m_priorityList->sizeHintForRow(0) * static_cast<int>(m_priority.size()) +
+                                     2 * m_priorityList->frameWidth());
+    m_priorityList->setMaximumWidth(220);
+
+    m_up = new QPushButton(ToQString(kMoveUpText), this);
+    m_up->setObjectName("cmdMoveUp");
+    m_up->setToolTip(QStringLiteral("Alt+Up"));
+    m_down = new QPushButton(ToQString(kMoveDownText), this);
+    m_down->setObjectName("cmdMoveDown");
+    m_down->setToolTip(QStringLiteral("Alt+Down"));
+    connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
+    connect(m_down, &QPushButton::clicked, this, [this] { moveSelected(+1); });
+}
+
+void PathWindow::buildGoals() {
+    auto* heading = new QLabel(ToQString(kGoalsHeading), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout()->addWidget(heading);
+
+    auto* grid = new QGridLayout;
+    const int columns = 2;
+    for (std::size_t line = 0; line < m_profile.lines.size(); ++line) {
+        const std::string_view caption = m_profile.lines[line].caption;
+        auto* want = new QComboBox(this);
+        want->setObjectName(QStringLiteral("cmbGoal%1").arg(line + 1));
+        want->setAccessibleName(ToQString(GoalListName(caption)));
+        want->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        want->setMinimumContentsLength(16);
+        auto* label = new QLabel(ToQString(caption) + ":", this);
+        label->setBuddy(want);
+        const int row = static_cast<int>(line) / columns;
+        const int column = static_cast<int>(line) % columns * 2;
+        grid->addWidget(label, row, column, Qt::AlignRight);
+        grid->addWidget(want, row, column + 1);
+        connect(want, &QComboBox::currentIndexChanged, this, &PathWindow::showGoal);
+        m_wants.push_back(want);
+    }
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+
+    auto* answerRow = new QHBoxLayout;
+    m_answer = new QLabel(this);
+    m_answer->setObjectName("lblGoal");
+    m_answer->setTextFormat(Qt::PlainText);
+    m_answer->setWordWrap(true);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_apply = new QPushButton(ToQString(kApplyGoalText), this);
+    m_apply->setObjectName("cmdApplyGoal");
+    m_apply->setAccessibleName(ToQString(kApplyGoalName));
+    connect(m_apply, &QPushButton::clicked, this, &PathWindow::applyGoal);
+    answerRow->addWidget(m_answer, 1);
+    answerRow->addWidget(m_apply);
+    static_cast<QVBoxLayout*>(layout())->addLayout(answerRow);
+}
+
+void PathWindow::showBeside() {
+    if (!m_placed) {
+        m_placed = true;
+        const QRect planner = m_planner.frameGeometry();
+        // As wide and high as the screen leaves room for beside the class
+        // window (within reason); the table scrolls for the rest. The frame
+        // is taken to be the class window's, this window's being unknown
+        // before it is first shown.
+        const QPoint client = m_planner.geometry().topLeft() - planner.topLeft();  // frame's left and top
+        const QSize frame = planner.size() - m_planner.size();
+        QSize size = kPreferred;
+        if (const QScreen* screen = m_planner.screen()) {
+            const QRect room = screen->availableGeometry();
+            size = {std::clamp(room.right() - planner.right() - frame.width(), kNarrowest.width(), kPreferred.width()),
+                    std::clamp(room.bottom() - planner.top() - frame.height(), kNarrowest.height(),
+                               kPreferred.height())};
+        }
+        setGeometry(QRect(QPoint(planner.right() + 1, planner.top()) + client, size));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Hidden and shown again with its class window, as the picker's button
+    // hides and shows that.
+    if (watched == &m_planner && event->type() == QEvent::Hide && isVisible()) {
+        m_hiddenWithPlanner = true;
+        hide();
+    } else if (watched == &m_planner && event->type() == QEvent::Show && m_hiddenWithPlanner) {
+        m_hiddenWithPlanner = false;
+        show();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PathWindow::moveSelected(int direction) {
+    const int row = m_priorityList->currentRow();
+    if (row >= 0) moveLine(row, direction);
+}
+
+void PathWindow::moveLine(int position, int direction) {
+    const int other = position + direction;
+    if (position < 0 || other < 0 || other >= static_cast<int>(m_priority.size()) ||
+        position >= static_cast<int>(m_priority.size()))
+        return;
+    std::swap(m_priority[static_cast<std::size_t>(position)], m_priority[static_cast<std::size_t>(other)]);
+    QListWidgetItem* item = m_priorityList->takeItem(position);
+    m_priorityList->insertItem(other, item);
+    m_priorityList->setCurrentRow(other);
+    follow();
+}
+
+void PathWindow::follow() {
+    m_path = LevellingPath(m_profile, m_planner.state(), m_priority);
+    showPath();
+    // The goal lists name where the path reaches each ability.
+    const AbilityArrivals arrivals = AbilityArrivalLevels(m_profile, m_path);
+    for (std::size_t line = 0; line < m_wants.size(); ++line) {
+        QComboBox& want = *m_wants[line];
+        const std::vector<GoalChoice> choices = GoalChoices(m_profile, line, arrivals);
+        const QSignalBlocker blocker(want);
+        if (want.count() != static_cast<int>(choices.size())) {
+            want.clear();
+            for (const GoalChoice& choice : choices) want.addItem(ToQString(choice.text), choice.skill);
+        } else {
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                want.setItemText(static_cast<int>(i), ToQString(choices[i].text));
+        }
+        want.setEnabled(choices.size() > 1);
+    }
+    showGoal();
+}
+
+void PathWindow::showPath() {
+    const bool hasPath = m_path.error.empty();
+    m_message->setText(hasPath ? QString() : ToQString(NoPathText(m_path)));
+    m_message->setVisible(!hasPath);
+    m_table->setRowCount(static_cast<int>(m_path.rows.size()));
+    QStringList levels;
+    const std::size_t lines = m_profile.lines.size();
+    for (std::size_t r = 0; r < m_path.rows.size(); ++r) {
+        const PathRow& row = m_path.rows[r];
+        const int tableRow = static_cast<int>(r);
+        levels << QString::number(row.level);
+        for (std::size_t line = 0; line < lines; ++line) {
+            const int before = r == 0 ? 1 : m_path.rows[r - 1].skills[line];
+            // The levels where a line rises stand out in bold.
+            m_table->setItem(tableRow, static_cast<int>(line),
+                             Cell(QString::number(row.skills[line]), row.skills[line] > before));
+        }
+        m_table->setItem(tableRow, static_cast<int>(lines), Cell(QString::number(row.pointsLeft)));
+        QTableWidgetItem* arrives = Cell(ToQString(ArrivesText(m_profile, row)), false, Qt::AlignLeft);
+        arrives->setToolTip(arrives->text());  // the whole text where the column cuts it short
+        m_table->setItem(tableRow, static_cast<int>(lines) + 1, arrives);
+    }
+    m_table->setVerticalHeaderLabels(levels);
+    m_table->resizeColumnsToContents();
+}
+
+void PathWindow::showGoal() {
+    std::vector<WantedLevel> wanted;
+    for (std::size_t line = 0; line < m_wants.size(); ++line) {
+        const int skill = m_wants[line]->currentData().toInt();
+        if (skill > 0) wanted.push_back({line, skill});
+    }
+    m_goal = AbilityGoal(m_profile, wanted);
+    m_answer->setText(ToQString(GoalAnswerText(m_profile, m_goal)));
+    m_answer->setAccessibleName(m_answer->text());
+    m_apply->setEnabled(m_goal.level.has_value());
+}
+
+void PathWindow::applyGoal() {
+    if (!m_goal.level) return;
+    // Through the plan's code, as a pasted code would be applied.
+    PlanFromCode read = ReadPlanCode(GoalPlanCode(m_profile, m_goal));
+    if (read.state) m_planner.replacePlan(std::move(*read.state));
+}
+
+void PathWindow::copyTable() {
+    QGuiApplication::clipboard()->setText(ToQString(PathTable(m_profile, m_path, m_priority)));
+}
+
+}  // namespace skillcalc

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A class window's Path window ("Bard Path"): the levelling path to the
+// class window's plan as a table, one row per level, in a priority order the
+// user sets; and the Goals part, which finds the lowest level holding the
+// abilities wanted and applies that plan to the class window. It follows
+// every change of the class window's plan; every value comes from the core.
+
+#include "LevellingPath.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace skillcalc {
+
+class PlannerWindow;
+
+class PathWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A hidden Path window of the class window's plan; `planner` owns it.
+    explicit PathWindow(PlannerWindow& planner);
+
+    // Shows the window beside the class window (its left edge at the class
+    // window's right edge, tops aligned) the first time, raises it later.
+    void showBeside();
+
+    const std::vector<std::size_t>& priority() const { return m_priority; }
+    const LevellingPathResult& path() const { return m_path; }
+    const GoalResult& goal() const { return m_goal; }
+
+    // Moves the line at `position` of the priority one place up (-1) or down (+1).
+    void moveLine(int position, int direction);
+    // Applies the goal's plan to the class window as one undoable step.
+    void applyGoal();
+    // The path as the plan tool's table, on the clipboard.
+    void copyTable();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPriority();
+    void buildGoals();
+    void moveSelected(int direction);
+    // Recomputes the path and the goal from the class window's plan.
+    void follow();
+    void showPath();
+    void showGoal();
+
+    PlannerWindow& m_planner;
+    const ClassProfile& m_profile;
+    std::vector<std::size_t> m_priority;
+    LevellingPathResult m_path;
+    GoalResult m_goal;
+    bool m_placed = false;
+    bool m_hiddenWithPlanner = false;
+
+    QListWidget* m_priorityList = nullptr;
+    QPushButton* m_up = nullptr;
+    QPushButton* m_down = nullptr;
+    QLabel* m_message = nullptr;
+    QTableWidget* m_table = nullptr;
+    std::vector<QComboBox*> m_wants;  // one per line, in line order
+    QLabel* m_answer = nullptr;
+    QPushButton* m_apply = nullptr;
+};
+
+}  // namespace skillcalc

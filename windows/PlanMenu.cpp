@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlanMenu.h"
+
+#include "PlannerWindow.h"
+
+#include <QMenu>
+
+#include <array>
+
+namespace skillcalc {
+
+QMenu* MakePlanMenu(PlannerWindow& window) {
+    struct Entry {
+        const char* text;
+        QKeySequence key;
+        void (PlannerWindow::*run)();
+    };
+    const std::array<Entry, 6> entries{{
+        {"&Path", kPathKey, &PlannerWindow::openPath},
+        {"Copy plan &code", QKeySequence(Qt::CTRL | Qt::Key_C), &PlannerWindow::copyCode},
+        {"Copy plan &table", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlannerWindow::copyTable},
+        {"Paste plan co&de", QKeySequence(Qt::CTRL | Qt::Key_V), &PlannerWindow::paste},
+        {"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &PlannerWindow::undo},
+        {"&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &PlannerWindow::redo},
+    }};
+    auto* menu = new QMenu(&window);
+    menu->setObjectName("mnuPlan");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Entry& entry : entries) {
+        QAction* action = menu->addAction(QMenu::tr(entry.text));
+        // The window's shortcuts do the work; the menu only shows the keys.
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(action, &QAction::triggered, &window, entry.run);
+        if (entry.run == &PlannerWindow::undo) action->setEnabled(CanUndo(window.history()));
+        if (entry.run == &PlannerWindow::redo) action->setEnabled(CanRedo(window.history()));
+        if (entry.run == &PlannerWindow::openPath || entry.run == &PlannerWindow::paste) menu->addSeparator();
+    }
+    return menu;
+}
+
+void ShowPlanMenu(PlannerWindow& window, const QPoint& globalPos) { MakePlanMenu(window)->popup(globalPos); }
+
+}  // namespace skillcalc
