@@ -11,6 +11,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("classWindow", &skillcalc::web::ClassWindowJson);
     emscripten::function("startsWithClass", &skillcalc::web::StartsWithClass);
     emscripten::function("dragPreview", &skillcalc::web::DragPreview);
+    emscripten::function("briefMessage", &skillcalc::web::BriefMessage);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)
