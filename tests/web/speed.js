@@ -76,8 +76,13 @@ async function measure(browser, url, prepare) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('picker-shown').length > 0);
-  const result = { picker: await page.evaluate(() => performance.getEntriesByName('picker-shown')[0].startTime) };
+  // Painted and usable: the first paint, once the picker takes clicks (its mark).
+  await page.waitForFunction(() => performance.getEntriesByName('picker-shown').length > 0
+    && performance.getEntriesByName('first-contentful-paint').length > 0);
+  const result = {
+    picker: await page.evaluate(() => Math.max(performance.getEntriesByName('picker-shown')[0].startTime,
+      performance.getEntriesByName('first-contentful-paint')[0].startTime)),
+  };
   // A click comes no sooner than a person can move to a button.
   await new Promise((resolve) => setTimeout(resolve, PAUSE_BEFORE_CLICK));
   result.click = await clickToFrame(page, `#cmd${CLASS}`);

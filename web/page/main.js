@@ -5,8 +5,9 @@
 // paste. The WebAssembly core holds every rule and reads and writes the
 // codes; this module only wires the controls to it.
 //
-// The picker is usable as soon as this module runs: the core loads beside
-// it, and a click that comes first waits for it. While the picker waits for
+// The picker is usable from its first paint (index.html keeps the clicks
+// that come before this module runs): the core loads beside it, and a click
+// that comes first waits for it. While the picker waits for
 // its first click, every class's panel is built hidden, a class at a time,
 // so that a click only shows one.
 
@@ -105,9 +106,10 @@ function prepareWhileIdle() {
   });
 }
 
+// Touches only the panel shown and its button, so nothing else is restyled.
 function hideClassPanels() {
-  for (const panel of panels.values()) panel.hide();
-  for (const button of classButtons) button.setAttribute('aria-expanded', 'false');
+  for (const panel of panels.values()) if (panel.visible) panel.hide();
+  for (const button of classButtons) if (button.getAttribute('aria-expanded') !== 'false') button.setAttribute('aria-expanded', 'false');
 }
 
 // After the frame that shows the panel, the focus goes to its level field;
@@ -312,10 +314,12 @@ document.addEventListener('keydown', (event) => {
 });
 
 applyFontStretch();
-for (const button of [exitButton, ...classButtons]) button.disabled = false;
-exitButton.focus();
+if (!picker.contains(document.activeElement)) exitButton.focus();
 status.textContent = '';
-performance.mark('picker-shown');
+// Clicks made before this module ran, in their order.
+const early = window.skillcalcEarlyClicks ?? [];
+window.skillcalcEarlyClicks = null;
+for (const id of early) document.getElementById(id).click();
 
 coreReady.then(() => {
   if (location.hash.length > 1) openLink(location.hash.slice(1));

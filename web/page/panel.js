@@ -28,6 +28,12 @@ function name(control, text) {
   if (control.getAttribute('aria-label') !== text) control.setAttribute('aria-label', text);
 }
 
+// Writes a property only when it changes: a redraw then touches only what
+// the step changed, and the browser restyles only that.
+function assign(control, property, value) {
+  if (control[property] !== value) control[property] = value;
+}
+
 export class PlannerPanel {
   // `core` is the loaded module, `data` the class's catalogue entry, `shared`
   // the catalogue's level entries and colours; `events` receives onChange(),
@@ -52,6 +58,9 @@ export class PlannerPanel {
   }
 
   get name() { return this.data.name; }
+  // The first row of the narrow layout below the lines, where a control or
+  // box added to the panel (with cell() from look.js) can go.
+  get nextNarrowRow() { return narrowRow(this.data.lines.length, 0); }
   get visible() { return !this.window.hidden; }
   state() { return JSON.parse(this.planner.state()); }
 
@@ -401,12 +410,12 @@ export class PlannerPanel {
   redraw() {
     const state = this.state();
     if (state.selectedIndex >= 0) {
-      this.levelList.selectedIndex = state.selectedIndex;
-      this.levelField.value = this.shared.levelEntries[state.selectedIndex];
+      assign(this.levelList, 'selectedIndex', state.selectedIndex);
+      assign(this.levelField, 'value', this.shared.levelEntries[state.selectedIndex]);
       this.listIndex = state.selectedIndex;
     } else {
       // Typed text stays; with no entry selected any pick is a choice.
-      this.levelList.selectedIndex = -1;
+      assign(this.levelList, 'selectedIndex', -1);
     }
     setText(this.pointsLeft, state.pointsLeftText);
     this.pointsLeft.classList.toggle('warning', state.pointsLeftRed);
@@ -415,18 +424,22 @@ export class PlannerPanel {
     name(this.pointsLeft, spoken.pointsLeft);
     // Tooltips: what limits each slider now, and what points left is made of.
     const limits = JSON.parse(this.planner.limitTexts());
-    this.pointsLeft.title = limits.pointsLeft;
+    assign(this.pointsLeft, 'title', limits.pointsLeft);
     name(this.total, spoken.total);
-    this.block.disabled = !state.blockEnabled;
+    assign(this.block, 'disabled', !state.blockEnabled);
     state.lines.forEach((line, i) => {
       const row = this.rows[i];
-      row.slider.min = String(line.minimum);
-      row.slider.max = String(line.maximum);
-      row.slider.value = String(line.position);
-      row.slider.disabled = !line.enabled;
-      row.slider.title = limits.sliders[i];
+      assign(row.slider, 'min', String(line.minimum));
+      assign(row.slider, 'max', String(line.maximum));
+      assign(row.slider, 'value', String(line.position));
+      assign(row.slider, 'disabled', !line.enabled);
+      assign(row.slider, 'title', limits.sliders[i]);
       const span = line.maximum - line.minimum;
-      row.slider.style.setProperty('--f', String(span > 0 ? (line.position - line.minimum) / span : 0));
+      const fraction = String(span > 0 ? (line.position - line.minimum) / span : 0);
+      if (row.fraction !== fraction) {
+        row.fraction = fraction;
+        row.slider.style.setProperty('--f', fraction);
+      }
       setText(row.skill, line.skillText);
       setText(row.used, line.usedText);
       setText(row.percent, line.percentText);
