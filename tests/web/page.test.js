@@ -154,7 +154,11 @@ async function dragToEnd(selector) {
 async function save(name) {
   if (!screenshots) return;
   mkdirSync(screenshots, { recursive: true });
-  const stage = await page.$eval('#fit', (fit) => fit.getBoundingClientRect().toJSON());
+  // The picker and the panel shown, with the page's margin around them.
+  const stage = await page.$$eval('#frmMain, .panel:not([hidden])', (windows) => {
+    const boxes = windows.map((window) => window.getBoundingClientRect());
+    return { right: Math.max(...boxes.map((box) => box.right)), bottom: Math.max(...boxes.map((box) => box.bottom)) };
+  });
   await page.screenshot({
     path: `${screenshots}/web-${name}.png`,
     clip: { x: 0, y: 0, width: Math.ceil(stage.right + 8), height: Math.ceil(stage.bottom + 8) },
@@ -738,6 +742,10 @@ describe('phones, tablets and desktops', () => {
     }));
     assert.ok(rows.every((row) => row.caption), 'each caption above its slider');
     assert.ok(rows.every((row, i) => i === 0 || row.slider > rows[i - 1].slider), 'lines top to bottom in line order');
+    for (const line of [0, 2]) {
+      await page.focus(`#frmNightshade [data-name="${classOf('Nightshade').lines[line].sliderName}"]`);
+      await page.keyboard.press('End');
+    }
     await save('phone-nightshade');
     await page.close();
   });

@@ -313,8 +313,13 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-applyFontStretch();
-if (!picker.contains(document.activeElement)) exitButton.focus();
+// The check for the named faces measures text, and a focus move lays the
+// page out: both would hold up the first paint, so they follow it (Exit has
+// the focus from the page's autofocus meanwhile).
+afterFrame(() => {
+  applyFontStretch();
+  if (!document.activeElement || document.activeElement === document.body) exitButton.focus();
+});
 status.textContent = '';
 // Clicks made before this module ran, in their order.
 const early = window.skillcalcEarlyClicks ?? [];
