@@ -782,6 +782,21 @@ describe('phones, tablets and desktops', () => {
       await page.keyboard.press('KeyZ');
       await page.keyboard.up('Control');
       assert.equal((await shown('Bard')).field, '6', 'the step before it is the level chosen');
+      // A drag by touch recalculates once, when the finger lifts.
+      await page.select('#frmBard select', '50');
+      const thumb = await thumbPoint(slider);
+      await page.touchscreen.touchStart(thumb.x, thumb.y);
+      await page.touchscreen.touchMove((thumb.x + thumb.right) / 2, thumb.y);
+      await page.touchscreen.touchMove(thumb.right - 10, thumb.y);
+      assert.equal((await shown('Bard')).texts.find(([name]) => name === 'lblPointsLeft')[1], '1893',
+        'nothing recalculated while the finger moves');
+      await page.touchscreen.touchEnd();
+      const dragged = await shown('Bard');
+      assert.ok(dragged.sliders.sldRegrowth.position > 2, 'moved with the finger');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyZ');
+      await page.keyboard.up('Control');
+      assert.equal((await shown('Bard')).sliders.sldRegrowth.position, 1, 'the drag was one step');
       await page.close();
     });
   }
