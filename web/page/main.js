@@ -185,7 +185,6 @@ function writeAddress() {
   const panel = shownPanel();
   const fragment = panel ? `#${encodeCode(panel.planner.code())}` : '';
   if (location.hash !== fragment) history.replaceState(history.state, '', fragment || `${location.pathname}${location.search}`);
-  document.body.dataset.address = 'written';
 }
 
 // Encoded for an address; '=' may stay as it is, which keeps links readable.
