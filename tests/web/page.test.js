@@ -38,7 +38,7 @@ let chromium;
 try {
   chromium = await launch({ width: 1000, height: 560 });
 } catch (error) {
-  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
+  console.log(`skipped: the page tests cannot run here: ${String(error.message).split('\n')[0]}`);
   process.exit(77);
 }
 const server = await serve(pageDir());
@@ -645,6 +645,8 @@ describe('keyboard and screen readers', () => {
   for (const [name, start] of orders) {
     test(`${name}: Tab follows the window's keyboard order from the level field`, async () => {
       await page.click(`#cmd${name}`);
+      // The focus moves to the level field after the frame that shows the panel.
+      await page.waitForFunction((id) => document.activeElement?.id === id, {}, `frm${name}-cmbLevel`);
       const order = [];
       for (let i = 0; i < start.length; ++i) {
         order.push(await page.evaluate(() => document.activeElement.dataset.name));
