@@ -12,6 +12,8 @@ groups[build]="build-essential cmake pkg-config qt6-base-dev libgl-dev libcli11-
 groups[build]+=" qt6-svg-dev"
 # The test suites and benchmarks.
 groups[test]="libgtest-dev libgmock-dev libbenchmark-dev"
+# The browser to drive in the page tests and the speed script.
+groups[test]+=" chromium"
 # Window-manager checks under a virtual X server.
 groups[test]+=" xvfb xauth openbox xdotool wmctrl x11-utils"
 # The same checks under a second window manager.
@@ -37,9 +39,9 @@ groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 # Building the Debian package (dpkg-shlibdeps, file), checking it with
 # Debian's checker and checking it installed.
 groups[package]="dpkg-dev file lintian hicolor-icon-theme desktop-file-utils man-db"
-# The browser edition and its tests: the WebAssembly compiler (its tools need
-# Debian's acorn), the JSON headers, and a browser to drive.
-groups[web]="emscripten node-acorn nlohmann-json3-dev cmake python3 chromium"
+# Building and serving the browser edition: the WebAssembly compiler (its
+# tools need Debian's acorn), the JSON headers, and a static file server.
+groups[web]="emscripten node-acorn nlohmann-json3-dev cmake python3"
 # npm, for the browser driver, where node came without it.
 groups[npm]="npm"
 

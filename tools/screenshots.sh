@@ -5,8 +5,22 @@
 # with that class's window beside it into docs/screenshots/.
 # SKILLCALC_SCREENSHOT_DIR saves them elsewhere; SKILLCALC_APP takes another
 # build of the program (tools/compare-looks.sh compares two builds).
+# --web instead saves the page's screenshots (web-*.png, phone and desktop)
+# from its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --web ]; then
+    out="$(mkdir -p "${SKILLCALC_SCREENSHOT_DIR:-docs/screenshots}" && cd "${SKILLCALC_SCREENSHOT_DIR:-docs/screenshots}" && pwd)"
+    tools/install-deps.sh build web test
+    tools/web.sh --build-only >/dev/null
+    tools/build.sh skillcalc-cli >/dev/null
+    tests/web/install.sh "$PWD/build-web/web-tests"
+    cd build-web/web-tests
+    SKILLCALC_WEB_PAGE=../page SKILLCALC_CLI="../../${SKILLCALC_BUILD_DIR:-build}/cli/skillcalc-cli" \
+        SKILLCALC_SCREENSHOTS="$out" node page.test.js >/dev/null
+    echo "screenshots in $out"
+    exit 0
+fi
 tools/install-deps.sh build test screenshots
 tools/build.sh >/dev/null
 build="${SKILLCALC_BUILD_DIR:-build}"

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the browser edition beside a blank page in headless Chromium:
-# navigation to the picker shown, and a class button to its panel drawn.
-# Prints a Markdown table of medians and ratios. Usage: tools/web-speed.sh [RUNS]
+# Measures the browser edition in headless Chromium beside a blank page and
+# a floor page (the same DOM built without the core), in one run: navigation
+# to the picker, the eight-line class's button, a slider change. Prints a
+# Markdown table of medians and ratios.
+# Usage: tools/web-speed.sh [RUNS [TRACE.json]]   (TRACE.json: Chrome's trace of one run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/web.sh --build-only >/dev/null
-tests/web/install.sh >/dev/null
-SKILLCALC_WEB_PAGE="${SKILLCALC_WEB_BUILD_DIR:-build-web}/page" node tests/web/speed.js "${1:-25}"
+tools/install-deps.sh web test
+tools/web.sh --build-only >/dev/null 2>&1
+build="${SKILLCALC_WEB_BUILD_DIR:-build-web}"
+tests/web/install.sh "$PWD/$build/web-tests" >/dev/null
+trace="${2:+$(realpath -m "$2")}"
+page="$(cd "$build/page" && pwd)"
+cd "$build/web-tests"
+SKILLCALC_WEB_PAGE="$page" node speed.js "${1:-25}" ${trace:+"$trace"}

@@ -13,6 +13,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("startsWithClass", &skillcalc::web::StartsWithClass);
     emscripten::function("dragPreview", &skillcalc::web::DragPreview);
     emscripten::function("pathTexts", &skillcalc::web::PathTextsJson);
+    emscripten::function("briefMessage", &skillcalc::web::BriefMessage);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)

@@ -2,12 +2,16 @@
 #include "WebPlanner.h"
 
 #include "LimitTexts.h"
+#include "PlanCode.h"
 #include "PlanCodes.h"
 #include "PlanTable.h"
 #include "SpokenNames.h"
 #include "StateJson.h"
+#include "TextInput.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace skillcalc::web {
 
@@ -21,6 +25,34 @@ std::string CssColour(Colour colour) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(colour & 0xFF),
                   static_cast<unsigned>((colour >> 8) & 0xFF), static_cast<unsigned>((colour >> 16) & 0xFF));
     return text;
+}
+
+// The WCAG relative luminance of a colour.
+double Luminance(unsigned red, unsigned green, unsigned blue) {
+    const auto linear = [](unsigned channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+// The lightest background a text stands on: the grey of the button face.
+constexpr double kFaceLuminance = 0.8714;  // #f0f0f0
+// The contrast that normal-sized text needs (WCAG 1.4.3), with a margin for rounding.
+constexpr double kTextContrast = 4.6;
+
+// For readers who ask for more contrast: the same hue darkened just enough
+// to stand out from the button face, or the colour itself where it already does.
+std::string StrongerCss(Colour colour) {
+    const unsigned red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
+    for (int step = 0; step <= 255; ++step) {
+        const double factor = (255 - step) / 255.0;
+        const auto scaled = [factor](unsigned channel) { return static_cast<unsigned>(std::lround(channel * factor)); };
+        const unsigned r = scaled(red), g = scaled(green), b = scaled(blue);
+        if ((kFaceLuminance + 0.05) / (Luminance(r, g, b) + 0.05) >= kTextContrast)
+            return CssColour(static_cast<Colour>(r | (g << 8) | (b << 16)));
+    }
+    return CssColour(kBlack);
 }
 
 Json RectJson(const TwipRect& rect) {
@@ -91,7 +123,9 @@ Json ClassJson(const ClassEntry& entry) {
         lines.push_back({
             {"caption", std::string(spec.caption)},
             {"captionColour", CssColour(spec.captionColour)},
+            {"captionColourStronger", StrongerCss(spec.captionColour)},
             {"boxColour", CssColour(spec.boxColour)},
+            {"boxColourStronger", StrongerCss(spec.boxColour)},
             {"sliderName", std::string(spec.sliderName)},
             {"skillLabelName", std::string(spec.skillLabelName)},
             {"usedLabelName", std::string(spec.usedLabelName)},
@@ -135,7 +169,108 @@ Json ClassJson(const ClassEntry& entry) {
     };
 }
 
+// How many characters of a user's text a message quotes.
+constexpr std::size_t kShownLength = 16;
+
+// One UTF-8 character at `at`: its code point and byte length, or length 0
+// for a byte that starts no valid character (stray, overlong, surrogate, cut off).
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t length = 0;
+};
+
+CodePoint DecodeUtf8(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(at);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (at + length > text.size()) return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned next = byte(at + i);
+        if ((next & 0xC0) != 0x80) return {};
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+    return {value, length};
+}
+
+// Characters that would break or disguise a message line: controls, the
+// line and paragraph separators, marks that reverse the direction of text,
+// and the invisible byte-order mark.
+bool ShownAsEscape(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// A user's text as a message shows it: every valid character as it is, the
+// ones above and every invalid byte as a visible escape (\x1B, \u{202E}),
+// cut after kShownLength characters.
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < kShownLength; ++count) {
+        const CodePoint point = DecodeUtf8(text, at);
+        char escape[16];
+        if (point.length == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[at])));
+            shown += escape;
+            at += 1;
+            continue;
+        }
+        if (ShownAsEscape(point.value)) {
+            std::snprintf(escape, sizeof escape, point.value < 0x100 ? "\\x%02X" : "\\u{%04X}", static_cast<unsigned>(point.value));
+            shown += escape;
+        } else {
+            shown += text.substr(at, point.length);
+        }
+        at += point.length;
+    }
+    if (at < text.size()) shown += "...";
+    return shown;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty() || from == to) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The core quotes user text byte by byte for any output; the page can show
+// every character, so each word of the code it quoted is quoted again as the
+// characters it is.
+std::string WithUserTextShown(const std::string& code, std::string error) {
+    for (const std::string& word : SplitPlanWords(code).words) {
+        const std::size_t equals = word.rfind('=');
+        for (const std::string& part : {word, word.substr(0, equals), equals == std::string::npos ? std::string() : word.substr(equals + 1)})
+            if (!part.empty()) ReplaceAll(error, Quoted(part), "'" + ShownText(part) + "'");
+    }
+    return error;
+}
+
 }  // namespace
+
+std::string BriefMessage(const std::string& message) {
+    // A list in parentheses ("(classes: Bard, Blademaster, ...)") is what
+    // the picker's buttons and the panel's captions already show.
+    std::string brief = message;
+    for (std::size_t open = brief.find(" ("); open != std::string::npos; open = brief.find(" (", open + 1)) {
+        const std::size_t close = brief.find(')', open);
+        if (close == std::string::npos) break;
+        if (brief.substr(open, close - open).find(", ") != std::string::npos) brief.erase(open, close + 1 - open);
+    }
+    return brief;
+}
 
 std::string CatalogueJson() {
     Json classes = Json::array();
@@ -145,7 +280,11 @@ std::string CatalogueJson() {
     return Dump({
         {"classes", std::move(classes)},
         {"levelEntries", std::move(levels)},
-        {"colours", {{"warning", CssColour(kWarningRed)}, {"normal", CssColour(kBlack)}, {"title", CssColour(kBlue)}}},
+        {"colours",
+         {{"warning", CssColour(kWarningRed)},
+          {"warningStronger", StrongerCss(kWarningRed)},
+          {"normal", CssColour(kBlack)},
+          {"title", CssColour(kBlue)}}},
     });
 }
 
@@ -238,7 +377,7 @@ bool StartsWithClass(const std::string& text) { return StartsWithClassName(text)
 std::string WebPlanner::loadCode(const std::string& code) {
     m_recorded = false;
     PlanFromCode plan = ReadPlanCode(code);
-    if (!plan.state) return plan.error;
+    if (!plan.state) return WithUserTextShown(code, plan.error);
     if (m_state) {
         act([&] { m_state = std::move(plan.state); });
     } else {

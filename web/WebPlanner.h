@@ -27,6 +27,10 @@ std::string ClassWindowJson(const std::string& className);
 // Beside a dragged thumb: the spec level under it and its cost.
 std::string DragPreview(int skill);
 
+// A message for the page's one message line: without the lists in
+// parentheses (of classes or lines) that the page's controls already show.
+std::string BriefMessage(const std::string& message);
+
 // Whether a pasted text starts with a class name, so is meant as a plan code.
 bool StartsWithClass(const std::string& text);
 
@@ -48,7 +52,8 @@ public:
 
     // Replaces the plan with a fresh one built from a plan code, of whatever
     // class it names, as one step; answers what was wrong and where, changing
-    // nothing, or an empty text when the plan was built.
+    // nothing, or an empty text when the plan was built. The user's text in
+    // the answer is quoted as the characters it is, escapes for the rest.
     std::string loadCode(const std::string& code);
 
     // One step back or forward through the history; false when there is none.

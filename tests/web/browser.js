@@ -7,7 +7,6 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 
 export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -22,9 +21,17 @@ export function chromiumPath() {
 }
 
 // A started browser with a fresh profile, and a close() that removes it.
+// The driver is loaded here, so that a missing one (tests/web/install.sh
+// could not reach the registry) is an error the caller can report.
 export async function launch({ width = 1000, height = 700 } = {}) {
   const executablePath = chromiumPath();
-  if (!executablePath) throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+  if (!executablePath) throw new Error('no chromium on PATH (tools/install-deps.sh test installs it; CHROMIUM names another)');
+  let puppeteer;
+  try {
+    ({ default: puppeteer } = await import('puppeteer-core'));
+  } catch {
+    throw new Error('puppeteer-core is not installed beside the tests (tests/web/install.sh DIR installs it)');
+  }
   const profile = mkdtempSync(join(tmpdir(), 'skillcalc-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',

@@ -4,15 +4,20 @@
 // and compares what the page shows with what `skillcalc-cli --script --json`
 // answers for the same steps; it checks the red texts, the explanation
 // dialog, showing, hiding and closing panels, Exit, the keyboard order,
-// accessible names and the narrow-screen scaling, and saves screenshots of
-// the picker and three panels.
+// accessible names, the layouts of a phone, a tablet and a desktop (text
+// and target sizes measured from the rendered page, taps, zoom), the page
+// opened from disk or without its core, offline reloads, installability and
+// axe-core's accessibility rules. With SKILLCALC_SCREENSHOTS set (tools/
+// screenshots.sh --web) it saves screenshots of the picker and some panels
+// there; otherwise it writes nothing.
 //
 // Exits with 77 (CTest's skip) after one line saying why, only where
-// Chromium cannot start.
+// Chromium or the browser driver cannot be had.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve } from './server.js';
@@ -22,12 +27,18 @@ const cli = requireEnv('SKILLCALC_CLI');
 const screenshots = process.env.SKILLCALC_SCREENSHOTS;
 const RED = 'rgb(255, 0, 0)';
 const BLACK = 'rgb(0, 0, 0)';
+// How long the address waits for a run of changes to stop, and a margin.
+const ADDRESS_SETTLES = 400;
+const PHONE = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+const TABLET = { width: 820, height: 1180, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
+const DESKTOP = { width: 1000, height: 560 };
+const settle = () => new Promise((resolve) => setTimeout(resolve, ADDRESS_SETTLES));
 
 let chromium;
 try {
   chromium = await launch({ width: 1000, height: 560 });
 } catch (error) {
-  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
+  console.log(`skipped: the page tests cannot run here: ${String(error.message).split('\n')[0]}`);
   process.exit(77);
 }
 const server = await serve(pageDir());
@@ -36,8 +47,9 @@ const classOf = (name) => catalogue.classes.find((data) => data.name === name);
 const { browser } = chromium;
 let page;
 
-async function openPage(fragment = '') {
+async function openPage(fragment = '', viewport = DESKTOP) {
   page = await browser.newPage();
+  await page.setViewport(viewport);
   page.on('pageerror', (error) => { throw error; });
   await page.goto(`${server.url}${fragment}`);
   await page.waitForSelector('body[data-ready]');
@@ -142,7 +154,11 @@ async function dragToEnd(selector) {
 async function save(name) {
   if (!screenshots) return;
   mkdirSync(screenshots, { recursive: true });
-  const stage = await page.$eval('#fit', (fit) => fit.getBoundingClientRect().toJSON());
+  // The picker and the panel shown, with the page's margin around them.
+  const stage = await page.$$eval('#frmMain, .panel:not([hidden])', (windows) => {
+    const boxes = windows.map((window) => window.getBoundingClientRect());
+    return { right: Math.max(...boxes.map((box) => box.right)), bottom: Math.max(...boxes.map((box) => box.bottom)) };
+  });
   await page.screenshot({
     path: `${screenshots}/web-${name}.png`,
     clip: { x: 0, y: 0, width: Math.ceil(stage.right + 8), height: Math.ceil(stage.bottom + 8) },
@@ -160,12 +176,16 @@ describe('the picker', () => {
   test('shows the title, eleven class buttons, Exit and the date, with Exit focused', async () => {
     const view = await page.evaluate(() => ({
       title: document.getElementById('Label1').textContent,
+      version: document.getElementById('Label1').title,
       date: document.getElementById('Label2').textContent,
       buttons: [...document.querySelectorAll('#frmMain button')].map((b) => [b.textContent, b.disabled]),
       focused: document.activeElement.id,
-      panels: document.querySelectorAll('.panel').length,
+      panels: document.querySelectorAll('.panel:not([hidden])').length,
       caption: document.title,
+      status: document.getElementById('status').textContent,
     }));
+    assert.match(view.version, /^skillcalc \d+\.\d+\.\d+$/, 'the version in the title tooltip');
+    assert.equal(view.status, '', 'nothing left to say once loaded');
     assert.equal(view.title, 'Skills Calculator');
     assert.equal(view.date, '10/1/01');
     assert.equal(view.caption, 'Hibernia');
@@ -213,7 +233,7 @@ describe('a plan of every class, step by step, shows what the plan tool answers'
 
       await page.click(`#cmd${cls.name}`);
       views.push(['open', typed, await shown(cls.name)]);
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'cmbLevel');
+      await page.waitForFunction(() => document.activeElement.dataset.name === 'cmbLevel');
 
       await step('level 50', () => page.select(`${id} select`, '50'));
       const first = await position(0);
@@ -314,8 +334,10 @@ describe('the panels', () => {
     const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
     const under = await page.$eval(slider, (input) => Number(input.value));
     assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
+    await settle();
     const fragment = await page.evaluate(() => location.hash);
     await page.mouse.up();
+    await settle();
     const value = await page.$eval(slider, (input) => input.value);
     assert.notEqual(value, '1');
     assert.equal(await page.$eval(skill, (box) => box.textContent), value);
@@ -382,8 +404,9 @@ describe('the panels', () => {
 
   test("a panel's close button discards its plan; its class starts again at level 6", async () => {
     await page.click('#cmdBard');
+    const closed = await page.$('#frmBard');
     await page.click('#frmBard .close');
-    assert.equal(await page.$('#frmBard'), null);
+    assert.equal(await closed.evaluate((panel) => panel.isConnected), false);
     await page.click('#cmdBard');
     const view = await shown('Bard');
     assert.equal(view.field, '6');
@@ -400,26 +423,30 @@ describe('the panels', () => {
   });
 
   test('Exit discards every plan and leaves the picker alone; so do Enter on Exit and Alt+X', async () => {
+    const visible = () => page.$$eval('.panel:not([hidden])', (list) => list.length);
     await page.click('#cmdExit');
-    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    assert.equal(await visible(), 0);
     await page.click('#cmdBard');
     assert.equal((await shown('Bard')).field, '6');
     await page.click('#cmdBard');
     await page.focus('#cmdExit');
     await page.keyboard.press('Enter');
-    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    assert.equal(await visible(), 0);
     await page.click('#cmdHero');
     await page.focus('#cmdBard');
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyX');
     await page.keyboard.up('Alt');
-    assert.equal(await page.$$eval('.panel', (list) => list.length), 0);
+    assert.equal(await visible(), 0);
     await page.close();
   });
 });
 
 describe('plans as links and on the clipboard', () => {
-  const fragmentCode = () => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+  const fragmentCode = async () => {
+    await settle();
+    return page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+  };
   const visiblePanels = () => page.$$eval('.panel:not([hidden])', (list) => list.map((panel) => panel.id));
   const pressWithControl = async (key, command, shift = false) => {
     await page.keyboard.down('Control');
@@ -449,6 +476,7 @@ describe('plans as links and on the clipboard', () => {
     const view = await shown('Warden');
     const address = page.url();
     await page.click('#cmdWarden');
+    await settle();
     assert.equal(await page.evaluate(() => location.hash), '', 'no panel shown, no fragment');
 
     const linked = await browser.newPage();
@@ -462,28 +490,67 @@ describe('plans as links and on the clipboard', () => {
     page = first;
   });
 
+  // The message of each, at its start; on a phone the whole message fits one line.
   const badLinks = [
-    ['an unknown class', '#Paladin%2050', /Paladin/],
-    ['a level outside the list', '#Bard%2051', /51/],
-    ['a line the class lacks', '#Bard%2050%20Lute=5', /Lute/],
-    ['an address that is not well formed', '#Bard%E0%A4', /not well formed/],
+    ['an unknown class', '#Paladin%2050', "No plan in this link: Not a plan code: it starts with 'Paladin', not with a class name."],
+    ['a level outside the list', '#Bard%2051', "No plan in this link: Word 2 '51': bad level '51'"],
+    ['a line the class lacks', '#Bard%2050%20Lute=5', "No plan in this link: Word 3 'Lute=5': Bard has no line 'Lute'."],
+    ['an address that is not well formed', '#Bard%E0%A4', 'No plan in this link: its address is not well formed.'],
+    ['a class name in other letters', '#B%C3%A4rd%2010', "No plan in this link: Not a plan code: it starts with 'Bärd', not with a class name."],
+    ['control and invalid bytes', '#%1B%5B31m%FF', 'No plan in this link: its address is not well formed.'],
+    ['control bytes', '#%1B%5B31mBard', "No plan in this link: Not a plan code: it starts with '\\x1B[31mBard', not with a class name."],
   ];
-  for (const [what, fragment, reason] of badLinks) {
+  for (const [what, fragment, message] of badLinks) {
     test(`a link with ${what} opens the picker alone and says in one line what was wrong`, async () => {
       const linked = await browser.newPage();
+      await linked.setViewport(PHONE);
       await linked.goto(`${server.url}${fragment}`);
       await linked.waitForSelector('body[data-ready]');
-      const view = await linked.evaluate(() => ({
-        panels: document.querySelectorAll('.panel:not([hidden])').length,
-        message: document.getElementById('message').textContent,
-        shown: getComputedStyle(document.getElementById('message')).display !== 'none',
-      }));
+      await new Promise((resolve) => setTimeout(resolve, ADDRESS_SETTLES));
+      const view = await linked.evaluate(() => {
+        const line = document.getElementById('message');
+        return {
+          panels: document.querySelectorAll('.panel:not([hidden])').length,
+          message: line.textContent,
+          shown: getComputedStyle(line).display !== 'none',
+          lines: Math.round(line.getBoundingClientRect().height / parseFloat(getComputedStyle(line).lineHeight)),
+          hash: location.hash,
+        };
+      });
       assert.equal(view.panels, 0);
-      assert.match(view.message, reason);
+      assert.ok(view.message.startsWith(message), view.message);
       assert.ok(view.shown && !view.message.includes('\n'), view.message);
+      assert.equal(view.lines, 1, `one line at 390 px: ${view.message}`);
+      assert.equal(view.hash, '', 'the address follows the page: no plan shown');
+      // A tap on the line shows all of it.
+      await linked.tap('#message');
+      await linked.waitForSelector('dialog[open]');
+      assert.equal(await linked.$eval('dialog p', (text) => text.textContent), view.message);
       await linked.close();
     });
   }
+
+  test('a bad fragment typed into the open page keeps the plan and the address; a cleared one clears the message', async () => {
+    const opened = page;
+    page = await browser.newPage();
+    await page.goto(`${server.url}#Bard%2020%20Music=10`);
+    await page.waitForSelector('body[data-ready]');
+    const before = await shown('Bard');
+    const code = await fragmentCode();
+    for (const fragment of ['#Bard%E0%A4', '#Bard%2099', '#Paladin']) {
+      await page.evaluate((hash) => { location.hash = hash; }, fragment);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      assert.deepEqual(await shown('Bard'), before, fragment);
+      assert.equal(await fragmentCode(), code, `${fragment}: the address names the plan shown`);
+      await page.evaluate(() => { location.hash = ''; });
+      await page.waitForFunction(() => document.getElementById('message').textContent === '');
+      await page.evaluate((hash) => { location.hash = hash; }, `#${encodeURIComponent(code)}`);
+      await page.waitForFunction(() => document.querySelector('#frmBard:not([hidden])'));
+    }
+    await page.close();
+    page = opened;
+    await page.bringToFront();
+  });
 
   test('Ctrl+C copies the code, Ctrl+Shift+C the table; Ctrl+V in the picker shows the copied plan', async () => {
     await page.click('#cmdBard');
@@ -578,6 +645,8 @@ describe('keyboard and screen readers', () => {
   for (const [name, start] of orders) {
     test(`${name}: Tab follows the window's keyboard order from the level field`, async () => {
       await page.click(`#cmd${name}`);
+      // The focus moves to the level field after the frame that shows the panel.
+      await page.waitForFunction((id) => document.activeElement?.id === id, {}, `frm${name}-cmbLevel`);
       const order = [];
       for (let i = 0; i < start.length; ++i) {
         order.push(await page.evaluate(() => document.activeElement.dataset.name));
@@ -610,24 +679,267 @@ describe('keyboard and screen readers', () => {
   });
 });
 
-describe('narrow screens', () => {
-  test('the panel scales down as a whole and keeps its layout', async () => {
-    await openPage();
+
+// Every rendered text's font size, every control's size and the page's
+// sideways overflow, measured from the page as shown.
+function measured() {
+  return page.evaluate(() => {
+    const visible = (element) => {
+      const box = element.getBoundingClientRect();
+      return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+    };
+    const texts = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const holder = node.parentElement;
+      if (!node.textContent.trim() || !visible(holder) || holder.closest('dialog:not([open]), [hidden], .preview')) continue;
+      texts.push([node.textContent.trim(), parseFloat(getComputedStyle(holder).fontSize)]);
+    }
+    const controls = [...document.querySelectorAll('button, input, select, [role=note]')]
+      .filter((control) => visible(control) && !control.closest('[hidden]') && control.tabIndex >= -1)
+      .filter((control) => control.tagName !== 'SELECT' || control.closest('.level') === null)
+      .map((control) => {
+        const box = control.getBoundingClientRect();
+        return [control.dataset.name ?? control.id ?? control.className, Math.round(box.width), Math.round(box.height)];
+      });
+    return { texts, controls, overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth };
+  });
+}
+
+async function tabOrder(count) {
+  const order = [];
+  for (let i = 0; i < count; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.dataset.name ?? document.activeElement.id));
+    await page.keyboard.press('Tab');
+  }
+  return order;
+}
+
+// A tap or click in the slider's track near its right end, beside the thumb.
+async function besideThumb(selector) {
+  const thumb = await thumbPoint(selector);
+  return { x: thumb.right - 4, y: thumb.y };
+}
+
+describe('phones, tablets and desktops', () => {
+  test('a phone lays the controls out for its screen: texts of 12 px and more, targets of 24 x 24 and more', async () => {
+    await openPage('', PHONE);
+    await save('phone-picker');
     await page.click('#cmdNightshade');
-    await save('nightshade');
-    const wide = await page.$eval('#frmNightshade', (p) => [p.getBoundingClientRect().width, p.offsetWidth, p.offsetHeight]);
-    await page.setViewport({ width: 360, height: 640 });
-    await page.waitForFunction(() => document.documentElement.style.getPropertyValue('--scale') < 1);
-    const narrow = await page.evaluate(() => {
-      const panel = document.getElementById('frmNightshade').getBoundingClientRect();
-      const offset = document.getElementById('frmNightshade');
-      return { width: panel.width, height: panel.height, right: panel.right, layoutWidth: offset.offsetWidth,
-        layoutHeight: offset.offsetHeight, viewport: document.documentElement.clientWidth };
-    });
-    assert.equal(wide[0], wide[1], 'full size on a wide screen');
-    assert.ok(narrow.right <= narrow.viewport, 'the panel fits the screen');
-    assert.deepEqual([narrow.layoutWidth, narrow.layoutHeight], [wide[1], wide[2]], 'the layout itself is unchanged');
-    assert.ok(Math.abs(narrow.width / narrow.height - wide[1] / wide[2]) < 0.01, 'scaled, not reflowed');
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'cmbLevel');
+    await page.select('#frmNightshade select', '50');
+    const { texts, controls, overflow } = await measured();
+    const small = texts.filter(([, size]) => size < 12);
+    assert.deepEqual(small, [], 'texts below 12 CSS px');
+    const tiny = controls.filter(([, width, height]) => width < 24 || height < 24);
+    assert.deepEqual(tiny, [], 'targets below 24 x 24 CSS px');
+    assert.equal(overflow, 0, 'no sideways scrolling');
+    // Each line's caption, slider and values stand together, its abilities under them.
+    const rows = await page.$$eval('#frmNightshade fieldset input[type=range]', (sliders) => sliders.map((slider) => {
+      const panel = slider.closest('.panel');
+      const name = (box) => panel.querySelector(`[data-name="${box}"]`).getBoundingClientRect();
+      const caption = panel.querySelector(`label[for="${slider.id}"]`).getBoundingClientRect();
+      const own = slider.getBoundingClientRect();
+      return { caption: caption.bottom <= own.top + 1, slider: own.top };
+    }));
+    assert.ok(rows.every((row) => row.caption), 'each caption above its slider');
+    assert.ok(rows.every((row, i) => i === 0 || row.slider > rows[i - 1].slider), 'lines top to bottom in line order');
+    for (const line of [0, 2]) {
+      await page.focus(`#frmNightshade [data-name="${classOf('Nightshade').lines[line].sliderName}"]`);
+      await page.keyboard.press('End');
+    }
+    await save('phone-nightshade');
     await page.close();
   });
+
+  test('narrow or wide, the same Tab stops in the same order, and the same values', async () => {
+    const orders = [];
+    const views = [];
+    for (const viewport of [PHONE, DESKTOP]) {
+      await openPage('#Bard%2030%20Regrowth=10', viewport);
+      await page.waitForFunction(() => document.activeElement.dataset.name === 'cmbLevel');
+      orders.push(await tabOrder(12));
+      views.push(await shown('Bard'));
+      await page.close();
+    }
+    assert.deepEqual(orders[0], orders[1]);
+    assert.deepEqual(views[0], views[1]);
+  });
+
+  for (const [device, viewport] of [['a phone', PHONE], ['a tablet', TABLET]]) {
+    test(`on ${device}, a tap beside a slider's thumb moves it one level: one recalculation, one undo step`, async () => {
+      await openPage('', viewport);
+      await page.tap('#cmdBard');
+      await page.select('#frmBard select', '50');
+      const slider = '#frmBard [data-name="sldRegrowth"]';
+      const point = await besideThumb(slider);
+      await page.touchscreen.tap(point.x, point.y);
+      await settle();
+      const after = await shown('Bard');
+      assert.equal(after.sliders.sldRegrowth.position, 2);
+      assert.equal(await page.$eval('#frmBard [data-name="lblSpec1"], #frmBard output.bold', (box) => box.textContent), '2');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyZ');
+      assert.equal((await shown('Bard')).sliders.sldRegrowth.position, 1, 'one step back');
+      await page.keyboard.press('KeyZ');
+      await page.keyboard.up('Control');
+      assert.equal((await shown('Bard')).field, '6', 'the step before it is the level chosen');
+      // A drag by touch recalculates once, when the finger lifts.
+      await page.select('#frmBard select', '50');
+      const thumb = await thumbPoint(slider);
+      await page.touchscreen.touchStart(thumb.x, thumb.y);
+      await page.touchscreen.touchMove((thumb.x + thumb.right) / 2, thumb.y);
+      await page.touchscreen.touchMove(thumb.right - 10, thumb.y);
+      assert.equal((await shown('Bard')).texts.find(([name]) => name === 'lblPointsLeft')[1], '1893',
+        'nothing recalculated while the finger moves');
+      await page.touchscreen.touchEnd();
+      const dragged = await shown('Bard');
+      assert.ok(dragged.sliders.sldRegrowth.position > 2, 'moved with the finger');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyZ');
+      await page.keyboard.up('Control');
+      assert.equal((await shown('Bard')).sliders.sldRegrowth.position, 1, 'the drag was one step');
+      await page.close();
+    });
+  }
+
+  test('a tablet and a desktop show the exact picture of the windows, at scale 1', async () => {
+    for (const viewport of [TABLET, DESKTOP]) {
+      await openPage('#Hero%2020', viewport);
+      const place = await page.evaluate(() => {
+        const picker = document.getElementById('frmMain').getBoundingClientRect();
+        const panel = document.getElementById('frmHero');
+        const box = panel.getBoundingClientRect();
+        return { gap: Math.round(box.left - picker.right), top: Math.round(box.top - picker.top),
+          scale: box.width / panel.offsetWidth, width: panel.offsetWidth };
+      });
+      const width = Math.round(classOf('Hero').layout.clientWidth / 15) + 2;  // and its border
+      assert.deepEqual(place, { gap: 0, top: 0, scale: 1, width }, `${viewport.width} px wide`);
+      if (viewport === DESKTOP) {
+        await page.click('#cmdNightshade');
+        await save('nightshade');
+      }
+      await page.close();
+    }
+  });
+
+  test('at 400 % zoom (320 CSS px) the narrow layout serves: nothing scaled down, no sideways scrolling', async () => {
+    await openPage('#Champion%2040', { width: 320, height: 180, deviceScaleFactor: 4 });
+    const { texts, overflow } = await measured();
+    assert.equal(overflow, 0);
+    assert.deepEqual(texts.filter(([, size]) => size < 12), []);
+    const drawn = await page.$eval('#frmChampion', (panel) => panel.getBoundingClientRect().width / panel.offsetWidth);
+    assert.equal(drawn, 1, 'not shrunk by the page');
+    await page.close();
+  });
+});
+
+describe('never a blank page', () => {
+  test('opened from disk, the page says in one line how to serve it', async () => {
+    page = await browser.newPage();
+    await page.goto(`file://${pageDir()}/index.html`);
+    await page.waitForFunction(() => /serve this folder with any web server, e\.g\. tools\/web\.sh/.test(document.getElementById('status').textContent));
+    assert.equal(await page.$eval('#cmdBard', (button) => button.textContent), 'Bard', 'the picker is drawn');
+    await page.close();
+  });
+
+  test('before any script runs the page says what is loading; without its core it says how to fix it', async () => {
+    const html = readFileSync(`${pageDir()}/index.html`, 'utf8');
+    assert.match(html, /<p id="status"[^>]*>Loading the calculator/);
+    // A context of its own, where no service worker of the earlier pages serves the core.
+    const context = await browser.createBrowserContext();
+    page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('.wasm') ? request.respond({ status: 404, body: '' }) : request.continue()));
+    await page.goto(server.url);
+    await page.waitForSelector('body[data-failed]');
+    const view = await page.evaluate(() => ({
+      status: document.getElementById('status').textContent,
+      disabled: [...document.querySelectorAll('#frmMain button')].every((button) => button.disabled),
+    }));
+    assert.match(view.status, /could not load its core.*serve this folder with any web server, e\.g\. tools\/web\.sh/);
+    assert.ok(view.disabled, 'buttons that cannot work are disabled');
+    await context.close();
+  });
+});
+
+describe('installable and offline', () => {
+  test('Chromium finds the page installable, and a reload without network works', async () => {
+    // Only a profile that keeps what it stores can install: the default one.
+    page = await browser.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'standalone');
+    assert.ok(manifest.icons.some((icon) => icon.src === 'icon.svg'));
+    // The service worker takes over at the first reload; offline after it.
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    await page.click('#cmdBard');
+    assert.equal((await shown('Bard')).total, '23');
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+});
+
+// axe-core's rules over the page: nothing but colour contrast on the colours
+// the windows prescribe; with more contrast asked for, nothing at all.
+describe('accessibility rules (axe-core)', () => {
+  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+  async function violations() {
+    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+    return page.evaluate(async () => {
+      const result = await window.axe.run(document, { resultTypes: ['violations'] });
+      return result.violations.map((violation) => ({
+        id: violation.id,
+        nodes: violation.nodes.map((node) => node.target.join(' ')),
+        prescribed: violation.nodes.every((node) => {
+          const element = document.querySelector(node.target.join(' '));
+          return element?.matches('.coloured, .coloured *, .warning, .warning *');
+        }),
+      }));
+    });
+  }
+
+  async function check(what, strict) {
+    const found = await violations();
+    const allowed = strict ? [] : found.filter((v) => v.id === 'color-contrast' && v.prescribed);
+    assert.deepEqual(found.filter((v) => !allowed.includes(v)), [], what);
+  }
+
+  for (const [mode, strict] of [['as the windows colour it', false], ['with more contrast asked for', true]]) {
+    test(`the picker, every panel at level 6 and 50, over budget, an explanation and a phone: ${mode}`, async () => {
+      await openPage();
+      if (strict) {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+      }
+      await check('the picker', strict);
+      for (const { name } of catalogue.classes) {
+        await page.click(`#cmd${name}`);
+        await check(`${name} at 6`, strict);
+        await page.select(`#frm${name} select`, '50');
+        await check(`${name} at 50`, strict);
+        await page.click(`#cmd${name}`);
+      }
+      await page.goto(`${server.url}#Druid%2020%20Regrowth=19%206`);
+      await page.waitForSelector('body[data-ready]');
+      await check('over budget', strict);
+      await page.click(`#frmDruid [data-name="${classOf('Druid').lines[0].boxName}"]`);
+      await page.waitForSelector('dialog[open]');
+      await check('the explanation open', strict);
+      await page.keyboard.press('Escape');
+      await page.setViewport(PHONE);
+      await check('the narrow layout', strict);
+      await page.close();
+    });
+  }
 });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shares about looks: twips turned into CSS pixels, controls
-// placed from a layout rectangle, texts put into their condensable span, and
+// placed from a layout rectangle or in a cell of the narrow layout, texts put into their condensable span, and
 // the check for the named dialog faces.
 
 export const TWIPS_PER_PIXEL = 15;
@@ -10,15 +10,28 @@ export function px(twips) {
   return Math.round(twips / TWIPS_PER_PIXEL);
 }
 
+// The window's place of a control, as custom properties that the wide
+// layout uses and the narrow layout leaves aside.
 export function place(element, rect) {
   const left = px(rect.left);
   const top = px(rect.top);
-  Object.assign(element.style, {
-    left: `${left}px`,
-    top: `${top}px`,
-    width: `${px(rect.left + rect.width) - left}px`,
-    height: `${px(rect.top + rect.height) - top}px`,
-  });
+  element.classList.add('placed');
+  const style = element.style;
+  style.setProperty('--x', `${left}px`);
+  style.setProperty('--y', `${top}px`);
+  style.setProperty('--w', `${px(rect.left + rect.width) - left}px`);
+  style.setProperty('--h', `${px(rect.top + rect.height) - top}px`);
+  return element;
+}
+
+// The narrow layout's grid cell of a control: its row, its column (1 to 4:
+// labels and sliders, spec levels, points, percents) and how many columns it spans.
+export function cell(element, row, column, span = 1) {
+  element.classList.add('cell');
+  const style = element.style;
+  style.setProperty('--row', String(row));
+  style.setProperty('--column', String(column));
+  if (span !== 1) style.setProperty('--span', String(span));
   return element;
 }
 

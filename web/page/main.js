@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the picker with its eleven class buttons and Exit, at most one
-// planner panel beside it, the explanation dialog, and plan codes in the
-// address's fragment and through copy and paste. The WebAssembly core holds
-// every rule and reads and writes the codes; this module only wires the
-// controls to it.
+// planner panel beside it (or under it, on a narrow screen), the explanation
+// dialog, and plan codes in the address's fragment and through copy and
+// paste. The WebAssembly core holds every rule and reads and writes the
+// codes; this module only wires the controls to it.
+//
+// The picker is usable from its first paint (index.html keeps the clicks
+// that come before this module runs): the core loads beside it, and a click
+// that comes first waits for it. While the picker waits for
+// its first click, every class's panel is built hidden, a class at a time,
+// so that a click only shows one.
 
-import createSkillcalc from './skillcalc.js';
 import { applyFontStretch } from './look.js';
 import { PlannerPanel } from './panel.js';
 import { attachPath, disposePath, syncPath } from './path.js';
 
-const GAP = 8;  // between the picker and a panel stacked below it
-// Below this scale the panel moves under the picker rather than shrinking further.
-const SIDE_BY_SIDE_LEAST_SCALE = 0.75;
-
-const core = await createSkillcalc();
-const catalogue = JSON.parse(core.catalogue());
-const panels = new Map();  // class name -> PlannerPanel, created on first need
+// Before the address follows a run of changes (a slider moved key after key).
+const ADDRESS_DELAY = 250;
+const LOAD_FAILED = 'The calculator could not load its core (skillcalc.wasm): serve this folder with any web server, e.g. tools/web.sh, and reload.';
 
 const picker = document.getElementById('frmMain');
 const panelsHost = document.getElementById('panels');
@@ -24,23 +25,45 @@ const exitButton = document.getElementById('cmdExit');
 const classButtons = [...document.querySelectorAll('#frmMain [data-class]')];
 const message = document.getElementById('message');
 const dialog = document.getElementById('explanation');
+const status = document.getElementById('status');
 
-// Each class's window values, asked of the core once.
-const classWindows = new Map();
+let core = null;
+let catalogue = null;
+const panels = new Map();  // class name -> PlannerPanel, created on first need
+const classWindows = new Map();  // class name -> its window values, asked of the core once
+
+// The core, compiled while it downloads where the server names its type;
+// a server that does not is still served. Any failure to load it rejects.
+function loadCore({ default: createSkillcalc }) {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      const url = new URL('skillcalc.wasm', import.meta.url);
+      WebAssembly.instantiateStreaming(fetch(url), imports)
+        .catch(() => fetch(url).then((response) => {
+          if (!response.ok) throw new Error(`skillcalc.wasm: HTTP ${response.status}`);
+          return response.arrayBuffer();
+        }).then((bytes) => WebAssembly.instantiate(bytes, imports)))
+        .then(({ instance, module }) => receive(instance, module), reject);
+      return {};
+    };
+    createSkillcalc({ instantiateWasm }).then(resolve, reject);
+  });
+}
+
+const coreReady = import('./skillcalc.js')
+  .then(loadCore)
+  .then((loaded) => {
+    core = loaded;
+    catalogue = JSON.parse(core.catalogue());
+    const root = document.documentElement.style;
+    root.setProperty('--warning', catalogue.colours.warning);
+    root.setProperty('--warning-stronger', catalogue.colours.warningStronger);
+    return core;
+  });
+
 function classWindow(name) {
   if (!classWindows.has(name)) classWindows.set(name, JSON.parse(core.classWindow(name)));
   return classWindows.get(name);
-}
-
-// While the picker waits for its first click, the window values of every
-// class are fetched and a plan code written once, so the core's code for
-// both is compiled before a class button needs it.
-function prepare() {
-  for (const name of catalogue.classes) classWindow(name);
-  const planner = new core.Planner();
-  planner.open(catalogue.classes[0]);
-  planner.code();
-  planner.delete();
 }
 
 function shownPanel() {
@@ -50,7 +73,13 @@ function shownPanel() {
 
 function buttonOf(name) { return document.getElementById(`cmd${name}`); }
 
-function say(text) { message.textContent = text; }
+// The message line: one line, cut short where the screen is narrow; its
+// tooltip, and a click or tap on it, show the whole text.
+function say(text) {
+  message.textContent = text;
+  message.title = text;
+}
+message.addEventListener('click', () => { if (message.textContent) showMessage('Message', message.textContent); });
 
 function panelOf(name) {
   let panel = panels.get(name);
@@ -67,21 +96,40 @@ function panelOf(name) {
   return panel;
 }
 
+// Builds the panel of one class not built yet per idle moment, until every
+// class has one.
+function prepareWhileIdle() {
+  const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 50));
+  idle(() => {
+    const name = catalogue.classes.find((className) => !panels.has(className));
+    if (!name) return;
+    panelOf(name);
+    prepareWhileIdle();
+  });
+}
+
+// Touches only the panel shown and its button, so nothing else is restyled.
 function hideClassPanels() {
-  for (const panel of panels.values()) panel.hide();
-  for (const button of classButtons) button.setAttribute('aria-expanded', 'false');
+  for (const panel of panels.values()) if (panel.visible) panel.hide();
+  for (const button of classButtons) if (button.getAttribute('aria-expanded') !== 'false') button.setAttribute('aria-expanded', 'false');
+}
+
+// After the frame that shows the panel, the focus goes to its level field;
+// moving it earlier would make the browser lay the page out before drawing it.
+function afterFrame(work) {
+  requestAnimationFrame(() => setTimeout(work, 0));
 }
 
 function showPanel(panel) {
   hideClassPanels();
   panel.show();
   buttonOf(panel.name).setAttribute('aria-expanded', 'true');
-  fit();
-  panel.levelField.focus();
+  afterFrame(() => { if (panel.visible) panel.levelField.focus(); });
 }
 
 // A class button shows its panel, or hides it when it is the one shown.
-function toggleClass(name) {
+async function toggleClass(name) {
+  if (!core) await coreReady;
   say('');
   const panel = panelOf(name);
   if (panel.visible) {
@@ -93,7 +141,8 @@ function toggleClass(name) {
   changed();
 }
 
-// The panel's own close button discards its plan.
+// The panel's own close button discards its plan; a fresh one is built
+// again while idle.
 function closePanel(name) {
   const panel = panels.get(name);
   if (!panel) return;
@@ -103,6 +152,7 @@ function closePanel(name) {
   buttonOf(name).setAttribute('aria-expanded', 'false');
   buttonOf(name).focus();
   changed();
+  prepareWhileIdle();
 }
 
 // A page cannot end itself: Exit discards every plan and leaves the picker alone.
@@ -116,6 +166,7 @@ function exit() {
   say('');
   changed();
   exitButton.focus();
+  if (core) prepareWhileIdle();
 }
 
 // The explanation of a line, or why a pasted code was not applied, in a modal dialog.
@@ -125,12 +176,18 @@ function showMessage(title, text) {
   dialog.showModal();
 }
 
-// After every change: the stage fits the screen again and the address's
+// After every change: an open Path panel follows at once, and the address's
 // fragment holds the shown panel's plan code, or nothing (also for a plan
-// that no code brings back).
+// that no code brings back); the address follows once the changes stop.
+let addressTimer = 0;
 function changed() {
-  fit();
   for (const each of panels.values()) syncPath(each);
+  clearTimeout(addressTimer);
+  addressTimer = setTimeout(writeAddress, ADDRESS_DELAY);
+}
+
+function writeAddress() {
+  clearTimeout(addressTimer);
   const panel = shownPanel();
   const fragment = panel ? `#${encodeCode(panel.planner.code())}` : '';
   if (location.hash !== fragment) history.replaceState(history.state, '', fragment || `${location.pathname}${location.search}`);
@@ -156,21 +213,22 @@ function applyCode(code) {
   return '';
 }
 
-// A link's fragment: a plan code shows that plan; anything else leaves the
-// picker alone and says in one line what was wrong.
+// A link's fragment: a plan code shows that plan. Anything else changes no
+// plan and says in one line what was wrong; the address then goes back to
+// the plan shown, so the address and the page never disagree.
 function openLink(fragment) {
   let code;
   try {
     code = decodeURIComponent(fragment);
   } catch {
-    say('This link holds no plan: its address is not well formed.');
+    say('No plan in this link: its address is not well formed.');
+    writeAddress();
     return;
   }
   const error = applyCode(code);
   if (error) {
-    hideClassPanels();
-    fit();
-    say(`This link holds no plan. ${error}`);
+    say(`No plan in this link: ${core.briefMessage(error)}`);
+    writeAddress();
   }
 }
 
@@ -216,7 +274,7 @@ document.addEventListener('keydown', (event) => {
 });
 
 document.addEventListener('paste', (event) => {
-  if (dialog.open) return;
+  if (dialog.open || !core) return;
   const text = event.clipboardData?.getData('text/plain') ?? '';
   const field = document.activeElement?.dataset?.name === 'cmbLevel';
   if (field && !core.startsWithClass(text)) return;  // typed into the field, as typing would
@@ -225,46 +283,18 @@ document.addEventListener('paste', (event) => {
   if (error) showMessage('Plan code not applied', `${error}\n\nNothing was changed.`);
 });
 
+// A fragment typed or pasted into the address of the open page.
 window.addEventListener('hashchange', () => {
-  if (location.hash.length > 1) openLink(location.hash.slice(1));
-  else {
+  if (!core) return;
+  clearTimeout(addressTimer);
+  if (location.hash.length > 1) {
+    openLink(location.hash.slice(1));
+  } else {
+    say('');
     hideClassPanels();
-    changed();
+    writeAddress();
   }
 });
-
-// The picker and the shown panel keep their exact layout; on a narrow
-// screen the whole stage is scaled down, and below a limit the panel moves
-// under the picker so it can stay larger.
-function fit() {
-  const holder = document.getElementById('fit');
-  const available = document.documentElement.clientWidth - 2 * GAP;
-  const pickerWidth = picker.offsetWidth;
-  const pickerHeight = picker.offsetHeight;
-  const panel = shownPanel();
-  let width = pickerWidth;
-  let height = pickerHeight;
-  let scale = Math.min(1, available / width);
-  if (panel) {
-    const panelWidth = panel.window.offsetWidth;
-    const panelHeight = panel.window.offsetHeight;
-    const sideBySide = Math.min(1, available / (pickerWidth + panelWidth));
-    if (sideBySide >= SIDE_BY_SIDE_LEAST_SCALE || sideBySide >= available / panelWidth) {
-      Object.assign(panel.window.style, { left: `${pickerWidth}px`, top: '0px' });
-      width = pickerWidth + panelWidth;
-      height = Math.max(pickerHeight, panelHeight);
-      scale = sideBySide;
-    } else {
-      Object.assign(panel.window.style, { left: '0px', top: `${pickerHeight + GAP}px` });
-      width = Math.max(pickerWidth, panelWidth);
-      height = pickerHeight + GAP + panelHeight;
-      scale = Math.min(1, available / width);
-    }
-  }
-  document.documentElement.style.setProperty('--scale', String(scale));
-  holder.style.width = `${Math.ceil(width * scale)}px`;
-  holder.style.height = `${Math.ceil(height * scale)}px`;
-}
 
 for (const button of classButtons) button.addEventListener('click', () => toggleClass(button.dataset.class));
 exitButton.addEventListener('click', exit);
@@ -296,13 +326,28 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-window.addEventListener('resize', fit);
+// The check for the named faces measures text, and a focus move lays the
+// page out: both would hold up the first paint, so they follow it (Exit has
+// the focus from the page's autofocus meanwhile).
+afterFrame(() => {
+  applyFontStretch();
+  if (!document.activeElement || document.activeElement === document.body) exitButton.focus();
+});
+status.textContent = '';
+// Clicks made before this module ran, in their order.
+const early = window.skillcalcEarlyClicks ?? [];
+window.skillcalcEarlyClicks = null;
+for (const id of early) document.getElementById(id).click();
 
-applyFontStretch();
-for (const button of [exitButton, ...classButtons]) button.disabled = false;
-fit();
-exitButton.focus();
-if (location.hash.length > 1) openLink(location.hash.slice(1));
-document.body.dataset.ready = 'true';
-performance.mark('picker-shown');
-(window.requestIdleCallback ?? setTimeout)(prepare);
+coreReady.then(() => {
+  if (location.hash.length > 1) openLink(location.hash.slice(1));
+  document.body.dataset.ready = 'true';
+  prepareWhileIdle();
+}, (error) => {
+  for (const button of [exitButton, ...classButtons]) button.disabled = true;
+  status.textContent = LOAD_FAILED;
+  document.body.dataset.failed = String(error?.message ?? error);
+});
+
+// Installed or offline, the page comes from its service worker's cache.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});

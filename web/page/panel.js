@@ -4,13 +4,34 @@
 // one planner operation; the panel then draws every text, colour, slider
 // setting and enabled flag from the planner's state. It computes nothing.
 
-import { element, place, px, setText, textBox } from './look.js';
+import { cell, element, place, px, setText, textBox } from './look.js';
 
-const THUMB_WIDTH = 11;  // matches the style sheet's slider thumb
+// Rows of the narrow layout: the level and points rows, the headers, then
+// three rows per line (caption; slider and values; abilities).
+const NARROW = { title: 1, level: 2, pointsPerLevel: 3, pointsLeft: 4, skillsHeader: 5, explanationHeader: 6, headers: 7 };
+const narrowRow = (line, part) => 8 + 3 * line + part;
+
+// The slider thumb's width, as the style sheet draws it in the current layout.
+function thumbWidth(slider) {
+  return parseFloat(getComputedStyle(slider).getPropertyValue('--thumb')) || 11;
+}
+
+// A class's colour, and the darker shade of it for more contrast.
+function colour(control, normal, stronger) {
+  control.classList.add('coloured');
+  control.style.setProperty('--colour', normal);
+  control.style.setProperty('--colour-stronger', stronger);
+}
 
 // Renames only on a change, so a redraw that changes nothing says nothing.
 function name(control, text) {
   if (control.getAttribute('aria-label') !== text) control.setAttribute('aria-label', text);
+}
+
+// Writes a property only when it changes: a redraw then touches only what
+// the step changed, and the browser restyles only that.
+function assign(control, property, value) {
+  if (control[property] !== value) control[property] = value;
 }
 
 export class PlannerPanel {
@@ -37,6 +58,9 @@ export class PlannerPanel {
   }
 
   get name() { return this.data.name; }
+  // The first row of the narrow layout below the lines, where a control or
+  // box added to the panel (with cell() from look.js) can go.
+  get nextNarrowRow() { return narrowRow(this.data.lines.length, 0); }
   get visible() { return !this.window.hidden; }
   state() { return JSON.parse(this.planner.state()); }
 
@@ -59,11 +83,12 @@ export class PlannerPanel {
 
     const client = element('div', 'client', this.window);
     if (layout.background === 'default') client.classList.add('default-background');
-    Object.assign(client.style, { width: `${px(layout.clientWidth)}px`, height: `${px(layout.clientHeight)}px` });
+    client.style.setProperty('--cw', `${px(layout.clientWidth)}px`);
+    client.style.setProperty('--ch', `${px(layout.clientHeight)}px`);
     this.client = client;
 
-    const title = textBox('div', 'label serif title', client, layout.title, data.titleText);
-    title.style.fontSize = `${layout.titlePointSize}pt`;
+    const title = cell(textBox('div', 'label serif title', client, layout.title, data.titleText), NARROW.title, 1, 4);
+    title.style.setProperty('--title-size', `${layout.titlePointSize}pt`);
 
     // Focusable controls go into the page in the window's keyboard order:
     // the stops before the first slider ahead of the line block, the sliders
@@ -115,7 +140,7 @@ export class PlannerPanel {
   }
 
   buildLevelList(rows) {
-    const wrap = place(element('div', 'level', this.client), rows.levelList);
+    const wrap = cell(place(element('div', 'level', this.client), rows.levelList), NARROW.level, 2);
     const field = element('input', '', wrap);
     field.type = 'text';
     field.id = this.id('cmbLevel');
@@ -152,7 +177,7 @@ export class PlannerPanel {
   }
 
   buildStep(name, text, rect, direction) {
-    const button = textBox('button', 'step', this.client, rect, text);
+    const button = cell(textBox('button', 'step', this.client, rect, text), NARROW.level, direction < 0 ? 3 : 4);
     button.type = 'button';
     button.id = this.id(name);
     button.dataset.name = name;
@@ -162,7 +187,7 @@ export class PlannerPanel {
   }
 
   buildPointsPerLevel(rows, focusable) {
-    const text = place(element('input', 'ppl', this.client), rows.pointsPerLevelText);
+    const text = cell(place(element('input', 'ppl', this.client), rows.pointsPerLevelText), NARROW.pointsPerLevel, 2);
     text.type = 'text';
     text.readOnly = true;
     text.value = this.data.pointsPerLevelText;
@@ -176,18 +201,20 @@ export class PlannerPanel {
   buildLabels(rows) {
     const client = this.client;
     const layout = this.data.layout;
-    const level = textBox('label', 'label align-right', client, rows.levelLabel, 'Level:');
+    const level = cell(textBox('label', 'label align-right', client, rows.levelLabel, 'Level:'), NARROW.level, 1);
     level.htmlFor = this.id('cmbLevel');
-    const ppl = textBox('label', 'label align-right', client, rows.pointsPerLevelLabel, this.data.pointsPerLevelLabel);
+    const ppl = cell(textBox('label', 'label align-right', client, rows.pointsPerLevelLabel, this.data.pointsPerLevelLabel),
+      NARROW.pointsPerLevel, 1);
     ppl.htmlFor = this.id('Text1');
-    textBox('div', 'label align-right', client, rows.pointsLeftLabel, 'Points Left:');
-    this.pointsLeft = this.valueBox(client, 'lblPointsLeft', rows.pointsLeft);
+    cell(textBox('div', 'label align-right', client, rows.pointsLeftLabel, 'Points Left:'), NARROW.pointsLeft, 1);
+    this.pointsLeft = cell(this.valueBox(client, 'lblPointsLeft', rows.pointsLeft), NARROW.pointsLeft, 2);
     // Points left is told as it changes; the other boxes when visited.
     this.pointsLeft.setAttribute('aria-live', 'polite');
-    textBox('div', 'label align-left', client, rows.slash, '/');
-    this.total = this.valueBox(client, 'lblTotalPoints', rows.totalPoints);
-    textBox('div', 'label align-center', client, layout.skillsHeader, 'Skills Available');
-    textBox('div', 'label align-left italic', client, layout.explanationHeader, '(Click for an explanation)');
+    cell(textBox('div', 'label align-left', client, rows.slash, '/'), NARROW.pointsLeft, 3).classList.add('slash');
+    this.total = cell(this.valueBox(client, 'lblTotalPoints', rows.totalPoints), NARROW.pointsLeft, 4);
+    cell(textBox('div', 'label align-center', client, layout.skillsHeader, 'Skills Available'), NARROW.skillsHeader, 1, 4);
+    cell(textBox('div', 'label align-left italic', client, layout.explanationHeader, '(Click for an explanation)'),
+      NARROW.explanationHeader, 1, 4);
   }
 
   valueBox(parent, name, rect, bold = false) {
@@ -207,9 +234,9 @@ export class PlannerPanel {
     this.preview = element('div', 'preview', block);
     this.preview.setAttribute('aria-hidden', 'true');
     this.preview.style.visibility = 'hidden';
-    textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level');
-    textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used');
-    textBox('div', 'label align-center', block, layout.percentHeader, '%');
+    cell(textBox('div', 'label align-center bold', block, layout.specHeader, 'Specialization Level'), NARROW.headers, 1, 2);
+    cell(textBox('div', 'label align-left', block, layout.usedHeader, 'Pts Used'), NARROW.headers, 3);
+    cell(textBox('div', 'label align-center', block, layout.percentHeader, '%'), NARROW.headers, 4);
 
     const order = sliderOrder.length ? sliderOrder : this.data.lines.map((_, i) => i);
     this.rows = this.data.lines.map(() => ({}));
@@ -217,25 +244,30 @@ export class PlannerPanel {
     this.data.lines.forEach((line, i) => {
       if (!this.rows[i].slider) this.rows[i].slider = this.buildSlider(block, i);
       const row = this.rows[i];
-      const caption = textBox('label', `cap align-${line.captionAlign}`, block, line.captionRect, line.caption);
+      const caption = cell(textBox('label', `cap align-${line.captionAlign}`, block, line.captionRect, line.caption),
+        narrowRow(i, 0), 1, 4);
       // Taller caption labels hold two-line captions; one-row labels keep one line.
       if (line.captionRect.height > layout.rowHeight) caption.classList.add('wrap');
-      caption.style.color = line.captionColour;
+      colour(caption, line.captionColour, line.captionColourStronger);
       caption.id = this.id(`caption${i}`);
       caption.htmlFor = row.slider.id;
       const top = line.rowTop;
       const h = layout.rowHeight;
-      row.skill = this.valueBox(block, line.skillLabelName, { left: layout.skill.left, top, width: layout.skill.width, height: h }, true);
-      row.used = this.valueBox(block, line.usedLabelName, { left: layout.used.left, top, width: layout.used.width, height: h });
-      row.percent = this.valueBox(block, line.percentLabelName, { left: layout.percent.left, top, width: layout.percent.width, height: h });
+      const values = narrowRow(i, 1);
+      row.skill = cell(this.valueBox(block, line.skillLabelName,
+        { left: layout.skill.left, top, width: layout.skill.width, height: h }, true), values, 2);
+      row.used = cell(this.valueBox(block, line.usedLabelName,
+        { left: layout.used.left, top, width: layout.used.width, height: h }), values, 3);
+      row.percent = cell(this.valueBox(block, line.percentLabelName,
+        { left: layout.percent.left, top, width: layout.percent.width, height: h }), values, 4);
     });
   }
 
   buildSlider(block, i) {
     const line = this.data.lines[i];
     const layout = this.data.layout;
-    const slider = place(element('input', '', block),
-      { left: layout.slider.left, top: line.rowTop, width: layout.slider.width, height: layout.rowHeight });
+    const slider = cell(place(element('input', '', block),
+      { left: layout.slider.left, top: line.rowTop, width: layout.slider.width, height: layout.rowHeight }), narrowRow(i, 1), 1);
     slider.type = 'range';
     slider.min = '1';
     slider.max = '2';
@@ -253,8 +285,14 @@ export class PlannerPanel {
     slider.addEventListener('input', () => { if (this.thumbHeld) this.showPreview(slider); });
     slider.addEventListener('pointerdown', (event) => {
       this.thumbHeld = true;
-      this.clickBeside(event, slider, i);
+      this.steppedByTap = this.clickBeside(event, slider, i) && event.pointerType === 'touch';
     });
+    // A tap beside the thumb has moved it one step already: the browser
+    // must not move it on to the tap as well.
+    slider.addEventListener('touchstart', (event) => {
+      if (this.steppedByTap) event.preventDefault();
+      this.steppedByTap = false;
+    }, { passive: false });
     slider.addEventListener('keydown', (event) => {
       // The large step is one spec level, as the small step.
       const step = { PageUp: +1, PageDown: -1 }[event.key];
@@ -276,7 +314,7 @@ export class PlannerPanel {
     const max = Number(slider.max);
     const fraction = max > min ? (Number(slider.value) - min) / (max - min) : 0;
     this.preview.textContent = this.core.dragPreview(Number(slider.value));
-    this.preview.style.left = `${slider.offsetLeft + fraction * (slider.offsetWidth - THUMB_WIDTH)}px`;
+    this.preview.style.left = `${slider.offsetLeft + fraction * (slider.offsetWidth - thumbWidth(slider))}px`;
     this.preview.style.top = `${slider.offsetTop - 16}px`;
     this.preview.style.visibility = 'visible';
   }
@@ -285,19 +323,22 @@ export class PlannerPanel {
   // would end the drag.
   hidePreview() { this.preview.style.visibility = 'hidden'; }
 
-  // A click beside the thumb moves it one step towards the click, not to it.
+  // A click or tap beside the thumb moves it one step towards the click,
+  // not to it; true when it did.
   clickBeside(event, slider, i) {
-    if (event.button !== 0 || slider.disabled) return;
+    if (event.button !== 0 || slider.disabled) return false;
     const bounds = slider.getBoundingClientRect();
     const x = ((event.clientX - bounds.left) / bounds.width) * slider.offsetWidth;
     const min = Number(slider.min);
     const max = Number(slider.max);
     const fraction = max > min ? (Number(slider.value) - min) / (max - min) : 0;
-    const thumbLeft = fraction * (slider.offsetWidth - THUMB_WIDTH);
-    if (x >= thumbLeft && x < thumbLeft + THUMB_WIDTH) return;  // a grab of the thumb: let it drag
+    const thumb = thumbWidth(slider);
+    const thumbLeft = fraction * (slider.offsetWidth - thumb);
+    if (x >= thumbLeft && x < thumbLeft + thumb) return false;  // a grab of the thumb: let it drag
     event.preventDefault();
     slider.focus();
     this.stepSlider(slider, i, x < thumbLeft ? -1 : +1);
+    return true;
   }
 
   stepSlider(slider, i, step) {
@@ -307,13 +348,16 @@ export class PlannerPanel {
 
   buildBoxes() {
     this.data.lines.forEach((line, i) => {
-      const box = textBox(line.hasExplanation ? 'button' : 'div', 'box', this.client, line.box, '');
+      const box = cell(textBox(line.hasExplanation ? 'button' : 'div', 'box', this.client, line.box, ''), narrowRow(i, 2), 1, 4);
       box.id = this.id(line.boxName);
       box.dataset.name = line.boxName;
-      box.style.color = line.boxColour;
+      colour(box, line.boxColour, line.boxColourStronger);
       if (line.hasExplanation) {
         box.type = 'button';
         box.addEventListener('click', () => this.explain(i));
+      } else {
+        // A plain box is a note on its line, which a name may be given to.
+        box.setAttribute('role', 'note');
       }
       this.rows[i].box = box;
     });
@@ -365,38 +409,41 @@ export class PlannerPanel {
 
   redraw() {
     const state = this.state();
-    const { warning, normal } = this.shared.colours;
     if (state.selectedIndex >= 0) {
-      this.levelList.selectedIndex = state.selectedIndex;
-      this.levelField.value = this.shared.levelEntries[state.selectedIndex];
+      assign(this.levelList, 'selectedIndex', state.selectedIndex);
+      assign(this.levelField, 'value', this.shared.levelEntries[state.selectedIndex]);
       this.listIndex = state.selectedIndex;
     } else {
       // Typed text stays; with no entry selected any pick is a choice.
-      this.levelList.selectedIndex = -1;
+      assign(this.levelList, 'selectedIndex', -1);
     }
     setText(this.pointsLeft, state.pointsLeftText);
-    this.pointsLeft.style.color = state.pointsLeftRed ? warning : normal;
+    this.pointsLeft.classList.toggle('warning', state.pointsLeftRed);
     setText(this.total, state.totalText);
     const spoken = JSON.parse(this.planner.spokenNames());
     name(this.pointsLeft, spoken.pointsLeft);
     // Tooltips: what limits each slider now, and what points left is made of.
     const limits = JSON.parse(this.planner.limitTexts());
-    this.pointsLeft.title = limits.pointsLeft;
+    assign(this.pointsLeft, 'title', limits.pointsLeft);
     name(this.total, spoken.total);
-    this.block.disabled = !state.blockEnabled;
+    assign(this.block, 'disabled', !state.blockEnabled);
     state.lines.forEach((line, i) => {
       const row = this.rows[i];
-      row.slider.min = String(line.minimum);
-      row.slider.max = String(line.maximum);
-      row.slider.value = String(line.position);
-      row.slider.disabled = !line.enabled;
-      row.slider.title = limits.sliders[i];
+      assign(row.slider, 'min', String(line.minimum));
+      assign(row.slider, 'max', String(line.maximum));
+      assign(row.slider, 'value', String(line.position));
+      assign(row.slider, 'disabled', !line.enabled);
+      assign(row.slider, 'title', limits.sliders[i]);
       const span = line.maximum - line.minimum;
-      row.slider.style.setProperty('--f', String(span > 0 ? (line.position - line.minimum) / span : 0));
+      const fraction = String(span > 0 ? (line.position - line.minimum) / span : 0);
+      if (row.fraction !== fraction) {
+        row.fraction = fraction;
+        row.slider.style.setProperty('--f', fraction);
+      }
       setText(row.skill, line.skillText);
       setText(row.used, line.usedText);
       setText(row.percent, line.percentText);
-      row.percent.style.color = line.percentRed ? warning : normal;
+      row.percent.classList.toggle('warning', line.percentRed);
       setText(row.box, line.abilityText);
       const names = spoken.lines[i];
       name(row.skill, names.skill);
