@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi_support import application, descendants, named, press, slider_value, start_program, wait_for, window
+from atspi_support import application, descendants, finish, named, press, slider_value, start_program, wait_for, window
 
 WINDOW = "Bard Skills Calculator"
 
@@ -104,13 +104,7 @@ def main():
             wait_for("the explanation", lambda: window(app, "Bard - Regrowth"))
             press(wait_for("OK", lambda: named(window(app, "Bard - Regrowth"), "push button", "OK")))
             wait_for("the explanation closed", lambda: window(app, "Bard - Regrowth") is None or None)
-        for failure in failures:
-            print("FAIL:", failure)
-        press(named(app, "push button", "Exit"))
-        program.wait(timeout=10)
-        if failures:
-            sys.exit(1)
-        print("accessibility bus checks passed")
+        finish(app, program, failures, "accessibility bus checks passed")
     finally:
         if program.poll() is None:
             program.kill()

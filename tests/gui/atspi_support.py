@@ -63,3 +63,14 @@ def press(node):
 
 def slider_value(node):
     return round(node.queryValue().currentValue)
+
+
+def finish(app, program, failures, passed):
+    """Prints the failures, ends the program with Exit, and exits 1 on any."""
+    for failure in failures:
+        print("FAIL:", failure)
+    press(named(app, "push button", "Exit"))
+    program.wait(timeout=10)
+    if failures:
+        sys.exit(1)
+    print(passed)

@@ -10,7 +10,6 @@ the same plan), that each goal list is labelled by its line's caption, and
 that the buttons and the answer are named. Ends the program with Exit.
 """
 import json
-import os
 import subprocess
 import sys
 import time
@@ -18,7 +17,7 @@ import time
 import pyatspi
 
 from accessibility_bus_check import level_text
-from atspi_support import application, descendants, named, press, wait_for
+from atspi_support import application, descendants, finish, named, press, start_program, wait_for
 
 CONTROL_L, KEY_L = 37, 46  # X keycodes of Control_L and L
 
@@ -37,8 +36,7 @@ def labels_of(node):
 
 def main():
     program_path, cli = sys.argv[1], sys.argv[2]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([program_path], env=env)
+    program = start_program(program_path)
     failures = []
     try:
         app = wait_for("the program", application)
@@ -85,13 +83,7 @@ def main():
                 failures.append(f"no button named {button!r}")
         if named(path, "label", "Reachable at level 6: every line at 1; 23 points to spare") is None:
             failures.append("the goal's answer is not named")
-        for failure in failures:
-            print("FAIL:", failure)
-        press(named(app, "push button", "Exit"))
-        program.wait(timeout=10)
-        if failures:
-            sys.exit(1)
-        print("Path window accessibility bus checks passed")
+        finish(app, program, failures, "Path window accessibility bus checks passed")
     finally:
         if program.poll() is None:
             program.kill()
