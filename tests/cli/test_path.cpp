@@ -110,7 +110,7 @@ TEST(PathJson, RowsPerLevelInKeyOrderEndingAtThePlan) {
     std::vector<int> skills;
     for (const Json& line : planState.at("lines")) skills.push_back(line.at("skill"));
     EXPECT_EQ(rows.back().at("skills").get<std::vector<int>>(), skills);
-    EXPECT_EQ(rows.back().at("pointsLeft"), planState.at("pointsLeft"));
+    EXPECT_EQ(rows.back().at("pointsLeft").get<int>(), planState.at("pointsLeft").get<int>());
 }
 
 TEST(GoalJson, LevelCodeAndPointsLeftAndTheCodeReplays) {
@@ -121,8 +121,8 @@ TEST(GoalJson, LevelCodeAndPointsLeftAndTheCodeReplays) {
     const CliResult replayed = RunCliThroughShell(goal.at("code").get<std::string>() + " --json");
     ASSERT_EQ(replayed.status, 0) << replayed.out;
     const Json state = Json::parse(replayed.out);
-    EXPECT_EQ(state.at("level"), goal.at("level"));
-    EXPECT_EQ(state.at("pointsLeft"), goal.at("pointsLeft"));
+    EXPECT_EQ(state.at("level").get<int>(), goal.at("level").get<int>());
+    EXPECT_EQ(state.at("pointsLeft").get<int>(), goal.at("pointsLeft").get<int>());
     EXPECT_EQ(LineOf(state, "Pathfinding").at("skill"), 20);
     EXPECT_EQ(LineOf(state, "Blades").at("skill"), 10);
 }
