@@ -128,8 +128,11 @@ describe('the Path panel shows what the plan tool answers', () => {
         } else {
           const rows = JSON.parse(run.out);
           assert.equal(shown.message, '');
-          assert.deepEqual(shown.rows.map(({ level, skills, pointsLeft, arrives }) => ({ level, skills, pointsLeft, arrives })),
-            rows.map((row) => ({ level: row.level, skills: row.skills, pointsLeft: row.pointsLeft, arrives: expectedArrives(row) })),
+          // The table is redrawn in place from plan to plan: the bold cells (a
+          // line's rise since the level before) must follow as well.
+          const rises = (row, r) => row.skills.filter((skill, line) => skill > (r === 0 ? 1 : rows[r - 1].skills[line])).length;
+          assert.deepEqual(shown.rows,
+            rows.map((row, r) => ({ level: row.level, skills: row.skills, pointsLeft: row.pointsLeft, arrives: expectedArrives(row), rises: rises(row, r) })),
             `${code} in priority ${priority}`);
         }
 
