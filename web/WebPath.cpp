@@ -19,14 +19,14 @@ std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::erro
 // The integers of a JSON array of numbers, as the page writes them
 // (JSON.stringify of an array); any other element is left out, and any
 // other text reads as none. Read by hand: a JSON parser, with the C
-// library's number reading it brings, would be a large part of the core's
+// library's number reading it brings, would be a large share of the core's
 // download for these few arrays.
 std::vector<int> Integers(std::string_view text) {
     std::vector<int> values;
-    const auto trim = [](std::string_view part) {
-        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
-        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
-        return part;
+    const auto trim = [](std::string_view piece) {
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
+        return piece;
     };
     text = trim(text);
     if (text.size() < 2 || text.front() != '[' || text.back() != ']') return values;

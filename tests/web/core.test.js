@@ -211,7 +211,7 @@ test('the Path calls read their line lists as JSON arrays of integers, whatever 
     for (const priority of asMusicThenBlunts) assert.equal(path(priority), musicThenBlunts, JSON.stringify(priority));
     // Anything but an array is no priority at all.
     for (const priority of ['', '2,4', '{"0":2}', '[2,4', 'null']) assert.equal(path(priority), path('[]'), JSON.stringify(priority));
-    // The same for a goal's spec levels, one per line.
+    // The same for a goal's specialization levels, one per line.
     const goal = planner.goal('[0,0,10]');
     assert.notEqual(goal, planner.goal('[]'));
     assert.equal(planner.goal(' [ 0 , 0 , 10 ] '), goal);

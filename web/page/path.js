@@ -178,8 +178,9 @@ class PathPanel {
     this.showGoal();
   }
 
-  // One row per level: the level, each line's spec level (bold where it
-  // rises), the points left and what arrives; rows are kept and rewritten.
+  // One row per level: the level, each line's specialization level (bold
+  // where it rises), the points left and what arrives; rows are kept and
+  // rewritten.
   drawRows(rows, arrives) {
     const body = this.rows;
     while (body.rows.length > rows.length) body.lastElementChild.remove();
