@@ -5,6 +5,9 @@
 #include "PathJson.h"
 #include "PathTexts.h"
 
+#include <cctype>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace skillcalc::web {
@@ -13,13 +16,32 @@ namespace {
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// The integers of a JSON array text; anything else reads as none.
-std::vector<int> Integers(const std::string& text) {
+// The integers of a JSON array of numbers, as the page writes them
+// (JSON.stringify of an array); any other element is left out, and any
+// other text reads as none. Read by hand: a JSON parser, with the C
+// library's number reading it brings, would be a large share of the core's
+// download for these few arrays.
+std::vector<int> Integers(std::string_view text) {
     std::vector<int> values;
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_array()) return values;
-    for (const Json& value : json)
-        if (value.is_number_integer()) values.push_back(value.get<int>());
+    const auto trim = [](std::string_view piece) {
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
+        return piece;
+    };
+    text = trim(text);
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return values;
+    text = trim(text.substr(1, text.size() - 2));
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = trim(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        // A JSON integer: an optional minus, then 0 or digits without a leading zero.
+        const std::string_view digits = item.substr(!item.empty() && item.front() == '-' ? 1 : 0);
+        if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) continue;
+        int value = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (error == std::errc() && end == item.data() + item.size()) values.push_back(value);
+    }
     return values;
 }
 

@@ -10,7 +10,6 @@
 #include "TextInput.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace skillcalc::web {
@@ -19,12 +18,19 @@ namespace {
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// A number in hexadecimal, at least `digits` long. Written by hand: the C
+// library's formatted printing would bring its floating-point printing into
+// the download.
+std::string Hex(unsigned value, std::size_t digits, bool upper) {
+    const char* const figures = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    for (; value != 0 || text.size() < digits; value >>= 4) text.insert(text.begin(), figures[value & 0xF]);
+    return text;
+}
+
 // &H00BBGGRR& as a CSS colour "#rrggbb".
 std::string CssColour(Colour colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(colour & 0xFF),
-                  static_cast<unsigned>((colour >> 8) & 0xFF), static_cast<unsigned>((colour >> 16) & 0xFF));
-    return text;
+    return "#" + Hex(colour & 0xFF, 2, false) + Hex((colour >> 8) & 0xFF, 2, false) + Hex((colour >> 16) & 0xFF, 2, false);
 }
 
 // The WCAG relative luminance of a colour.
@@ -221,16 +227,14 @@ std::string ShownText(std::string_view text) {
     std::size_t at = 0;
     for (std::size_t count = 0; at < text.size() && count < kShownLength; ++count) {
         const CodePoint point = DecodeUtf8(text, at);
-        char escape[16];
         if (point.length == 0) {
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[at])));
-            shown += escape;
+            shown += "\\x" + Hex(static_cast<unsigned char>(text[at]), 2, true);
             at += 1;
             continue;
         }
         if (ShownAsEscape(point.value)) {
-            std::snprintf(escape, sizeof escape, point.value < 0x100 ? "\\x%02X" : "\\u{%04X}", static_cast<unsigned>(point.value));
-            shown += escape;
+            const auto value = static_cast<unsigned>(point.value);
+            shown += value < 0x100 ? "\\x" + Hex(value, 2, true) : "\\u{" + Hex(value, 4, true) + "}";
         } else {
             shown += text.substr(at, point.length);
         }

@@ -196,3 +196,26 @@ test('the planner refuses what the windows cannot do and changes nothing', () =>
     planner.delete();
   }
 });
+
+test('the Path calls read their line lists as JSON arrays of integers, whatever the spacing', () => {
+  const planner = new core.Planner();
+  try {
+    assert.equal(planner.loadCode('Bard 20 Regrowth=10 Music=12 Blunts=5'), '');
+    const path = (priority) => planner.path(priority);
+    // Written as JSON.stringify writes them, spaced out, or with elements that are no integers left out.
+    const asMusicThenBlunts = ['[2,4]', ' [ 2 ,\n4 ] ', '[2,null,4]', '[2,1.5,4]', '[2,"1",4]', '[2,-0.5,4]'];
+    const music = path('[2]');
+    const musicThenBlunts = path('[2,4]');
+    assert.notEqual(musicThenBlunts, path('[]'), 'the priority is read');
+    assert.notEqual(musicThenBlunts, music, 'every line of it');
+    for (const priority of asMusicThenBlunts) assert.equal(path(priority), musicThenBlunts, JSON.stringify(priority));
+    // Anything but an array is no priority at all.
+    for (const priority of ['', '2,4', '{"0":2}', '[2,4', 'null']) assert.equal(path(priority), path('[]'), JSON.stringify(priority));
+    // The same for a goal's specialization levels, one per line.
+    const goal = planner.goal('[0,0,10]');
+    assert.notEqual(goal, planner.goal('[]'));
+    assert.equal(planner.goal(' [ 0 , 0 , 10 ] '), goal);
+  } finally {
+    planner.delete();
+  }
+});

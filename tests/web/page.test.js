@@ -16,7 +16,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
@@ -706,6 +706,14 @@ function measured() {
   });
 }
 
+// The narrow layout's promises, over the whole page as shown.
+async function fitsNarrowScreen(what) {
+  const { texts, controls, overflow } = await measured();
+  assert.deepEqual(texts.filter(([, size]) => size < 12), [], `${what}: texts below 12 CSS px`);
+  assert.deepEqual(controls.filter(([, width, height]) => width < 24 || height < 24), [], `${what}: targets below 24 x 24 CSS px`);
+  assert.equal(overflow, 0, `${what}: no sideways scrolling`);
+}
+
 async function tabOrder(count) {
   const order = [];
   for (let i = 0; i < count; ++i) {
@@ -749,6 +757,10 @@ describe('phones, tablets and desktops', () => {
       await page.keyboard.press('End');
     }
     await save('phone-nightshade');
+    // The Path panel under it, by a tap on its button in the caption bar.
+    await page.tap('#frmNightshade .path-open');
+    await page.waitForSelector('#frmNightshadePath:not([hidden])');
+    await fitsNarrowScreen('the Path panel open');
     await page.close();
   });
 
@@ -818,6 +830,16 @@ describe('phones, tablets and desktops', () => {
       if (viewport === DESKTOP) {
         await page.click('#cmdNightshade');
         await save('nightshade');
+        // The Path button fits in the caption bar of every class panel between
+        // the title, shown whole, and the close button.
+        await page.waitForFunction((count) => document.querySelectorAll('.panel').length === count, {}, catalogue.classes.length);
+        const captions = await page.$$eval('.panel', (panels) => panels.map((panel) => {
+          const box = (selector) => panel.querySelector(selector).getBoundingClientRect();
+          const title = panel.querySelector('.caption .text');
+          return { name: panel.id, whole: title.scrollWidth <= title.clientWidth,
+            clear: title.getBoundingClientRect().right <= box('.path-open').left && box('.path-open').right <= box('.close').left };
+        }));
+        assert.deepEqual(captions.filter((caption) => !caption.whole || !caption.clear), []);
       }
       await page.close();
     }
@@ -830,6 +852,9 @@ describe('phones, tablets and desktops', () => {
     assert.deepEqual(texts.filter(([, size]) => size < 12), []);
     const drawn = await page.$eval('#frmChampion', (panel) => panel.getBoundingClientRect().width / panel.offsetWidth);
     assert.equal(drawn, 1, 'not shrunk by the page');
+    await page.click('#frmChampion .path-open');
+    await page.waitForSelector('#frmChampionPath:not([hidden])');
+    await fitsNarrowScreen('the Path panel open');
     await page.close();
   });
 });
@@ -884,6 +909,17 @@ describe('installable and offline', () => {
     await page.waitForSelector('body[data-ready]');
     await page.click('#cmdBard');
     assert.equal((await shown('Bard')).total, '23');
+    // Every file of the page comes from the cache (the service worker itself
+    // is the browser's to fetch), and the Path panel opens with its style sheet.
+    const files = readdirSync(pageDir()).filter((name) => name !== 'sw.js');
+    const missing = await page.evaluate(async (names) => {
+      const answers = await Promise.all(names.map((name) => fetch(name).then((response) => response.ok, () => false)));
+      return names.filter((_, i) => !answers[i]);
+    }, files);
+    assert.deepEqual(missing, [], 'offline');
+    await page.click('#frmBard .path-open');
+    await page.waitForSelector('#frmBardPath tbody tr');
+    assert.equal(await page.$eval('#frmBardPath .path-table', (table) => getComputedStyle(table).overflow), 'auto');
     await page.setOfflineMode(false);
     await page.close();
   });
@@ -939,6 +975,15 @@ describe('accessibility rules (axe-core)', () => {
       await page.keyboard.press('Escape');
       await page.setViewport(PHONE);
       await check('the narrow layout', strict);
+      // The Path panel of that plan (no path: over budget), then of a plan with one, narrow and wide.
+      await page.click('#frmDruid .path-open');
+      await page.waitForSelector('#frmDruidPath:not([hidden])');
+      await check('the Path panel, no path, narrow', strict);
+      await page.select('#frmDruid select', '50');
+      await page.waitForSelector('#frmDruidPath tbody tr');
+      await check('the Path panel, narrow', strict);
+      await page.setViewport(DESKTOP);
+      await check('the Path panel, wide', strict);
       await page.close();
     });
   }

@@ -37,7 +37,10 @@ function tool(words) {
   return { status: run.status, out: run.stdout, err: run.stderr };
 }
 
+// A new tab on the page, so that no Path panel of an earlier test (with the
+// priority it was left in) is there.
 async function openPage(fragment = '') {
+  await page?.close();
   page = await browser.newPage();
   page.on('pageerror', (error) => { throw error; });
   await page.goto(`${server.url}${fragment}`);
@@ -75,6 +78,13 @@ function shownPath(name) {
 }
 
 const fragmentCode = () => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+
+// The address follows a run of changes once they stop: the code there once it has.
+async function settledCode(expected) {
+  await page.waitForFunction((code) => decodeURIComponent(location.hash.slice(1)) === code, { timeout: 2000 }, expected)
+    .catch(() => {});
+  return fragmentCode();
+}
 
 function expectedArrives(row) {
   return row.opens.filter((change) => change.ability).map((change) => `${change.line}: ${change.ability}`).join('; ');
@@ -118,8 +128,11 @@ describe('the Path panel shows what the plan tool answers', () => {
         } else {
           const rows = JSON.parse(run.out);
           assert.equal(shown.message, '');
-          assert.deepEqual(shown.rows.map(({ level, skills, pointsLeft, arrives }) => ({ level, skills, pointsLeft, arrives })),
-            rows.map((row) => ({ level: row.level, skills: row.skills, pointsLeft: row.pointsLeft, arrives: expectedArrives(row) })),
+          // The table is redrawn in place from plan to plan: the bold cells (a
+          // line's rise since the level before) must follow as well.
+          const rises = (row, r) => row.skills.filter((skill, line) => skill > (r === 0 ? 1 : rows[r - 1].skills[line])).length;
+          assert.deepEqual(shown.rows,
+            rows.map((row, r) => ({ level: row.level, skills: row.skills, pointsLeft: row.pointsLeft, arrives: expectedArrives(row), rises: rises(row, r) })),
             `${code} in priority ${priority}`);
         }
 
@@ -146,7 +159,7 @@ describe('the Path panel shows what the plan tool answers', () => {
         const expected = JSON.parse(goal.out);
         assert.match(answer.answer, new RegExp(`^Reachable at level ${expected.level}: .*; ${expected.pointsLeft} points? to spare$`));
         await page.click(`#frm${data.name}Path .path-answer button`);
-        assert.equal(await fragmentCode(), expected.code);
+        assert.equal(await settledCode(expected.code), expected.code);
         // The path follows the applied plan.
         assert.equal((await shownPath(data.name)).rows.length, expected.level - 5);
       }
@@ -156,8 +169,7 @@ describe('the Path panel shows what the plan tool answers', () => {
 
 describe('the Path panel by keyboard', () => {
   test('the Path button opens it from the keyboard; Escape closes it; Ctrl+C copies the table', async () => {
-    await page.goto(`${server.url}#${encodeURIComponent('Bard 12 Regrowth=8 Music=8')}`);
-    await page.waitForSelector('body[data-ready]');
+    await openPage(`#${encodeURIComponent('Bard 12 Regrowth=8 Music=8')}`);
     await page.focus('#frmBard [data-name="cmbLevel"]');
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
@@ -185,8 +197,7 @@ describe('the Path panel by keyboard', () => {
   });
 
   test('hidden with its class panel and discarded when the class panel is closed', async () => {
-    await page.goto(`${server.url}#${encodeURIComponent('Warden 20 Regrowth=10')}`);
-    await page.waitForSelector('body[data-ready]');
+    await openPage(`#${encodeURIComponent('Warden 20 Regrowth=10')}`);
     await openPath('Warden');
     await page.click('#cmdWarden');
     assert.ok(await page.$eval('#frmWardenPath', (panel) => panel.hidden));
@@ -199,18 +210,18 @@ describe('the Path panel by keyboard', () => {
 
 describe('the Path panel on a narrow screen', () => {
   test('fits the screen and its table scrolls inside its box', async () => {
+    await openPage(`#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
     await page.setViewport({ width: 360, height: 640 });
-    await page.goto(`${server.url}#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
-    await page.waitForSelector('body[data-ready]');
     await openPath('Nightshade');
     const box = await page.$eval('#frmNightshadePath', (panel) => {
       const scroller = panel.querySelector('.path-table');
       return { right: panel.getBoundingClientRect().right, viewport: document.documentElement.clientWidth,
+        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
         scrollWidth: scroller.scrollWidth, clientWidth: scroller.clientWidth,
         scrollHeight: scroller.scrollHeight, clientHeight: scroller.clientHeight };
     });
     assert.ok(box.right <= box.viewport, 'the panel fits the screen');
+    assert.equal(box.overflow, 0, 'no sideways scrolling');
     assert.ok(box.scrollWidth > box.clientWidth && box.scrollHeight > box.clientHeight, 'the table scrolls in its box');
-    await page.setViewport({ width: 1000, height: 800 });
   });
 });

@@ -11,6 +11,11 @@ import { element } from './look.js';
 
 const paths = new WeakMap();  // class panel -> its Path panel, once opened
 
+// Sets a cell's text where it differs, so an unchanged cell is not laid out again.
+function write(cell, text) {
+  if (cell.textContent !== text) cell.textContent = text;
+}
+
 // The Path panel's look, in a sheet of its own.
 const sheet = element('link', '', document.head);
 sheet.rel = 'stylesheet';
@@ -21,6 +26,7 @@ class PathPanel {
     this.panel = panel;
     this.texts = JSON.parse(core.pathTexts(panel.name));
     this.priority = this.texts.lines.map((_, i) => i);
+    this.choicesListed = [];  // each goal list's choices as drawn
     this.build();
   }
 
@@ -142,42 +148,61 @@ class PathPanel {
   }
 
   // Draws the path, the priority and the goal lists from the panel's plan.
+  // Only what changed is written: a slider step changes a few cells of the
+  // table, and rebuilding it all would make every step cost a long layout.
   follow() {
     if (!this.visible) return;
     const priority = JSON.stringify(this.priority);
-    const selected = Math.max(0, this.list.selectedIndex);
-    this.list.replaceChildren(...this.priority.map((line) => new Option(this.texts.lines[line].caption, String(line))));
-    this.list.selectedIndex = selected;
+    if (this.listed !== priority) {
+      const selected = Math.max(0, this.list.selectedIndex);
+      this.list.replaceChildren(...this.priority.map((line) => new Option(this.texts.lines[line].caption, String(line))));
+      this.list.selectedIndex = selected;
+      this.listed = priority;
+    }
 
     const answer = JSON.parse(this.panel.planner.path(priority));
     this.message.textContent = answer.error ?? '';
     this.message.hidden = !answer.error;
-    const rows = answer.path ?? [];
-    this.rows.replaceChildren(...rows.map((row, r) => {
-      const tr = element('tr');
-      tr.dataset.level = String(row.level);
-      const level = element('th', '', tr);
-      level.scope = 'row';
-      level.textContent = String(row.level);
-      row.skills.forEach((skill, line) => {
-        const cell = element('td', 'number', tr);
-        cell.textContent = String(skill);
-        // The levels where a line rises stand out in bold.
-        if (skill > (r === 0 ? 1 : rows[r - 1].skills[line])) cell.classList.add('rises');
-      });
-      element('td', 'number', tr).textContent = String(row.pointsLeft);
-      element('td', 'arrives', tr).textContent = answer.arrives[r];
-      return tr;
-    }));
+    this.drawRows(answer.path ?? [], answer.arrives ?? []);
 
     const choices = JSON.parse(this.panel.planner.goalChoices(priority));
     this.wants.forEach((want, line) => {
+      const listed = JSON.stringify(choices[line]);
+      if (this.choicesListed[line] === listed) return;
       const chosen = want.selectedIndex;
       want.replaceChildren(...choices[line].map((choice) => new Option(choice.text, String(choice.skill))));
       want.selectedIndex = Math.max(0, chosen);
       want.disabled = choices[line].length < 2;
+      this.choicesListed[line] = listed;
     });
     this.showGoal();
+  }
+
+  // One row per level: the level, each line's specialization level (bold
+  // where it rises), the points left and what arrives; rows are kept and
+  // rewritten.
+  drawRows(rows, arrives) {
+    const body = this.rows;
+    while (body.rows.length > rows.length) body.lastElementChild.remove();
+    rows.forEach((row, r) => {
+      let tr = body.rows[r];
+      if (!tr) {
+        tr = element('tr', '', body);
+        const level = element('th', '', tr);
+        level.scope = 'row';
+        for (let cell = 0; cell <= row.skills.length; ++cell) element('td', 'number', tr);
+        element('td', 'arrives', tr);
+      }
+      const cells = tr.cells;
+      if (tr.dataset.level !== String(row.level)) tr.dataset.level = String(row.level);
+      write(cells[0], String(row.level));
+      row.skills.forEach((skill, line) => {
+        write(cells[line + 1], String(skill));
+        cells[line + 1].classList.toggle('rises', skill > (r === 0 ? 1 : rows[r - 1].skills[line]));
+      });
+      write(cells[row.skills.length + 1], String(row.pointsLeft));
+      write(cells[row.skills.length + 2], arrives[r]);
+    });
   }
 
   wanted() { return this.wants.map((want) => Number(want.value)); }
