@@ -29,12 +29,6 @@ namespace {
 constexpr int kWalksPerClass = 300;
 constexpr int kActionsPerWalk = 30;
 
-std::string Listed(const std::vector<std::string>& messages) {
-    std::string text;
-    for (const std::string& message : messages) text += "  " + message + "\n";
-    return text;
-}
-
 // Empty when the plan's code replays to the plan; else what went wrong.
 std::string RoundTripFault(const PlannerState& state, std::string* code = nullptr) {
     const PlanCodeText written = WritePlanCode(state);
@@ -46,7 +40,7 @@ std::string RoundTripFault(const PlannerState& state, std::string* code = nullpt
     expected.selectedIndex = state.level - kFirstLevel;  // a code holds the level, not typed text
     const auto differences = testing::StateDifferences(expected, *read.state);
     if (differences.empty()) return {};
-    return *written.code + " replays to another plan:\n" + Listed(differences);
+    return *written.code + " replays to another plan:\n" + testing::IndentedLines(differences);
 }
 
 // Levels a code chooses: more than one where the plan's own level cannot say it.

@@ -25,12 +25,6 @@ using testing::PlannerAction;
 constexpr int kSequencesPerClass = 100;
 constexpr int kActionsPerSequence = 250;
 
-std::string Joined(const std::vector<std::string>& messages) {
-    std::string text;
-    for (const std::string& message : messages) text += "  " + message + "\n";
-    return text;
-}
-
 // Runs one sequence; on the first broken rule, fails with the seed, the
 // violations and the script up to and including the action that broke it.
 void RunSequence(const ClassProfile& profile, std::uint32_t seed) {
@@ -39,7 +33,7 @@ void RunSequence(const ClassProfile& profile, std::uint32_t seed) {
     std::vector<PlannerAction> actions;
     auto fail = [&](const char* what, const std::vector<std::string>& violations) {
         ADD_FAILURE() << what << " after " << actions.size() << " actions, seed " << seed << ":\n"
-                      << Joined(violations) << "replay with skillcalc-cli --script:\n"
+                      << testing::IndentedLines(violations) << "replay with skillcalc-cli --script:\n"
                       << testing::Script(actions, profile);
     };
     if (auto violations = testing::InvariantViolations(state); !violations.empty()) return fail("broken invariant", violations);
@@ -165,7 +159,7 @@ TEST_P(RandomSequences, DecodedFromBytesKeepEveryInvariant) {
         for (std::size_t i = 0; i < actions.size(); ++i) {
             testing::ApplyAction(state, actions[i]);
             const auto violations = testing::InvariantViolations(state);
-            ASSERT_TRUE(violations.empty()) << Joined(violations) << testing::Script({actions.data(), i + 1}, profile);
+            ASSERT_TRUE(violations.empty()) << testing::IndentedLines(violations) << testing::Script({actions.data(), i + 1}, profile);
         }
     }
 }

@@ -225,4 +225,10 @@ std::vector<std::string> LevelChangeViolations(const PlannerState& state, int in
     return differences;
 }
 
+std::string IndentedLines(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) text += "  " + message + "\n";
+    return text;
+}
+
 }  // namespace skillcalc::testing

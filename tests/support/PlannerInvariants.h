@@ -36,4 +36,7 @@ void PlainChangeLevel(PlannerState& state, int index);
 // and PlainChangeLevel run from `state` for list entry `index`.
 std::vector<std::string> LevelChangeViolations(const PlannerState& state, int index);
 
+// The messages one to a line, indented, for a failure's report.
+std::string IndentedLines(const std::vector<std::string>& messages);
+
 }  // namespace skillcalc::testing
