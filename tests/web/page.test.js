@@ -530,6 +530,34 @@ describe('plans as links and on the clipboard', () => {
     });
   }
 
+  test('a reload or a way back right after a change shows the changed plan', async () => {
+    const opened = page;
+    page = await browser.newPage();
+    await page.goto(`${server.url}#Bard%2020%20Music=10`);
+    await page.waitForSelector('body[data-ready]');
+    const step = async () => {
+      await page.focus('#frmBard [data-name="sldMusic"]');
+      await page.keyboard.press('ArrowRight');
+      return shown('Bard');
+    };
+    // Within the address's delay, before it follows the change.
+    let changed = await step();
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await shown('Bard'), changed, 'reloaded');
+    assert.match(await fragmentCode(), /^Bard 20 .*Music=11\b/);
+
+    changed = await step();
+    await page.goto(`${server.url}icon.svg`);
+    await page.goBack();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await shown('Bard'), changed, 'back');
+    assert.match(await fragmentCode(), /^Bard 20 .*Music=12\b/);
+    await page.close();
+    page = opened;
+    await page.bringToFront();
+  });
+
   test('a bad fragment typed into the open page keeps the plan and the address; a cleared one clears the message', async () => {
     const opened = page;
     page = await browser.newPage();

@@ -188,6 +188,7 @@ function changed() {
 
 function writeAddress() {
   clearTimeout(addressTimer);
+  addressTimer = 0;
   const panel = shownPanel();
   const fragment = panel ? `#${encodeCode(panel.planner.code())}` : '';
   if (location.hash !== fragment) history.replaceState(history.state, '', fragment || `${location.pathname}${location.search}`);
@@ -295,6 +296,36 @@ window.addEventListener('hashchange', () => {
     writeAddress();
   }
 });
+
+// Leaving the page writes an address still waiting for a run of changes to
+// stop, so that going back, or the tab brought back, shows the last plan. A
+// reload has taken its address before the page hears of it: the address it
+// will load, and the one it should, are handed to the next page of this tab.
+const RELOADED_ADDRESS = 'skillcalc.reloadedAddress';
+window.addEventListener('pagehide', () => {
+  if (!addressTimer) return;
+  const from = location.href;
+  writeAddress();
+  try {
+    sessionStorage.setItem(RELOADED_ADDRESS, JSON.stringify({ from, to: location.href }));
+  } catch {
+    // no storage for this page: a reload shows the plan before the last change
+  }
+});
+
+// A reload of the address a page left with a change pending comes back to that change.
+function takeReloadedAddress() {
+  let handed = null;
+  try {
+    handed = JSON.parse(sessionStorage.getItem(RELOADED_ADDRESS));
+    sessionStorage.removeItem(RELOADED_ADDRESS);
+  } catch {
+    return;
+  }
+  const reloaded = performance.getEntriesByType('navigation')[0]?.type === 'reload';
+  if (reloaded && handed?.from === location.href && typeof handed.to === 'string') history.replaceState(history.state, '', handed.to);
+}
+takeReloadedAddress();
 
 for (const button of classButtons) button.addEventListener('click', () => toggleClass(button.dataset.class));
 exitButton.addEventListener('click', exit);
