@@ -92,6 +92,11 @@ function panelOf(name) {
     panels.set(name, panel);
     panelsHost.append(panel.window);
     attachPath(core, panel);
+    // Built hidden, its contents would be skipped until shown: they are
+    // styled and laid out once now, and kept so while hidden.
+    panel.window.style.contentVisibility = 'visible';
+    void panel.window.offsetHeight;
+    panel.window.style.contentVisibility = '';
   }
   return panel;
 }

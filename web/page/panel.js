@@ -83,8 +83,9 @@ export class PlannerPanel {
 
     const client = element('div', 'client', this.window);
     if (layout.background === 'default') client.classList.add('default-background');
-    client.style.setProperty('--cw', `${px(layout.clientWidth)}px`);
-    client.style.setProperty('--ch', `${px(layout.clientHeight)}px`);
+    // On the window, which keeps this width while hidden (style.css).
+    this.window.style.setProperty('--cw', `${px(layout.clientWidth)}px`);
+    this.window.style.setProperty('--ch', `${px(layout.clientHeight)}px`);
     this.client = client;
 
     const title = cell(textBox('div', 'label serif title', client, layout.title, data.titleText), NARROW.title, 1, 4);
