@@ -305,12 +305,14 @@ window.addEventListener('hashchange', () => {
 // Leaving the page writes an address still waiting for a run of changes to
 // stop, so that going back, or the tab brought back, shows the last plan. A
 // reload has taken its address before the page hears of it: the address it
-// will load, and the one it should, are handed to the next page of this tab.
+// will load, and the one it should, are handed to the next page of this tab
+// (not by a page kept for going back, which loads nothing when it returns).
 const RELOADED_ADDRESS = 'skillcalc.reloadedAddress';
-window.addEventListener('pagehide', () => {
+window.addEventListener('pagehide', (event) => {
   if (!addressTimer) return;
   const from = location.href;
   writeAddress();
+  if (event.persisted) return;
   try {
     sessionStorage.setItem(RELOADED_ADDRESS, JSON.stringify({ from, to: location.href }));
   } catch {
