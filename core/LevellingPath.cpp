@@ -132,6 +132,11 @@ LevellingPathResult LevellingPath(const ClassProfile& profile, const PlannerStat
     return path;
 }
 
+bool RisesAt(const LevellingPathResult& path, std::size_t r, std::size_t line) {
+    const int before = r == 0 ? 1 : path.rows[r - 1].skills[line];
+    return path.rows[r].skills[line] > before;
+}
+
 std::string PathChangeText(const ClassProfile& profile, const PathChange& change) {
     const SpecLine& spec = profile.lines[change.line];
     if (!spec.abilityTable || change.row == kNoAbilityRow) return {};

@@ -55,6 +55,10 @@ std::vector<std::size_t> CompletePriority(const ClassProfile& profile, std::span
 LevellingPathResult LevellingPath(const ClassProfile& profile, const PlannerState& target,
                                   std::span<const std::size_t> priority = {});
 
+// Whether `line` rises at row `r` of the path, against the row before (the
+// first row against spec level 1): the cells the front ends set apart.
+bool RisesAt(const LevellingPathResult& path, std::size_t r, std::size_t line);
+
 // The text a change brings: the ability table's row, or empty.
 std::string PathChangeText(const ClassProfile& profile, const PathChange& change);
 

@@ -83,10 +83,19 @@ std::string PathTextsJson(const std::string& className) {
 std::string PathOf(const WebPlanner& planner, const std::string& priority) {
     const LevellingPathResult path = PathFor(planner, Priority(priority));
     if (!path.error.empty()) return Dump({{"error", NoPathText(path)}});
-    // Beside the rows, each row's arrivals as one text, as the windows' table shows them.
+    // Beside the rows, as the windows' table shows them: each row's arrivals
+    // as one text, and which lines rise there.
     Json arrives = Json::array();
-    for (const PathRow& row : path.rows) arrives.push_back(ArrivesText(*planner.plan()->profile, row));
-    return Dump({{"path", PathJson(*planner.plan()->profile, path)}, {"arrives", std::move(arrives)}});
+    Json rises = Json::array();
+    for (std::size_t r = 0; r < path.rows.size(); ++r) {
+        arrives.push_back(ArrivesText(*planner.plan()->profile, path.rows[r]));
+        Json risen = Json::array();
+        for (std::size_t line = 0; line < path.rows[r].skills.size(); ++line) risen.push_back(RisesAt(path, r, line));
+        rises.push_back(std::move(risen));
+    }
+    return Dump({{"path", PathJson(*planner.plan()->profile, path)},
+                 {"arrives", std::move(arrives)},
+                 {"rises", std::move(rises)}});
 }
 
 std::string PathTableOf(const WebPlanner& planner, const std::string& priority) {

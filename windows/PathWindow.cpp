@@ -5,6 +5,7 @@
 #include "PlanCode.h"
 #include "PlanCodes.h"
 #include "PlannerWindow.h"
+#include "QtText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -27,8 +28,6 @@
 namespace skillcalc {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr QSize kPreferred{760, 600};
 constexpr QSize kNarrowest{480, 420};
@@ -266,12 +265,10 @@ void PathWindow::showPath() {
         const PathRow& row = m_path.rows[r];
         const int tableRow = static_cast<int>(r);
         levels << QString::number(row.level);
-        for (std::size_t line = 0; line < lines; ++line) {
-            const int before = r == 0 ? 1 : m_path.rows[r - 1].skills[line];
-            // The levels where a line rises stand out in bold.
+        // The levels where a line rises stand out in bold.
+        for (std::size_t line = 0; line < lines; ++line)
             m_table->setItem(tableRow, static_cast<int>(line),
-                             Cell(QString::number(row.skills[line]), row.skills[line] > before));
-        }
+                             Cell(QString::number(row.skills[line]), RisesAt(m_path, r, line)));
         m_table->setItem(tableRow, static_cast<int>(lines), Cell(QString::number(row.pointsLeft)));
         QTableWidgetItem* arrives = Cell(ToQString(ArrivesText(m_profile, row)), false, Qt::AlignLeft);
         arrives->setToolTip(arrives->text());  // the whole text where the column cuts it short

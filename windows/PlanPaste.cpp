@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "PlanCodes.h"
 #include "PlannerWindow.h"
+#include "QtText.h"
 
 #include <QMessageBox>
 
@@ -35,8 +36,7 @@ bool PastePlanCode(QWidget& from, ClassWindowHost* host, const QString& text) {
     }
     if (!target) {
         Refuse(from, QString("This is a plan of the %1: paste it in the picker.")
-                         .arg(QString::fromUtf8(plan.state->profile->name.data(),
-                                                static_cast<qsizetype>(plan.state->profile->name.size()))));
+                         .arg(ToQString(plan.state->profile->name)));
         return false;
     }
     target->replacePlan(std::move(*plan.state));

@@ -9,6 +9,7 @@
 #include "Look.h"
 #include "PathWindow.h"
 #include "PlanMenu.h"
+#include "QtText.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
 #include "PlanPaste.h"
@@ -38,8 +39,6 @@
 namespace skillcalc {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Qt::Alignment ToQt(TextAlign align) {
     switch (align) {

@@ -163,7 +163,7 @@ class PathPanel {
     const answer = JSON.parse(this.panel.planner.path(priority));
     this.message.textContent = answer.error ?? '';
     this.message.hidden = !answer.error;
-    this.drawRows(answer.path ?? [], answer.arrives ?? []);
+    this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
 
     const choices = JSON.parse(this.panel.planner.goalChoices(priority));
     this.wants.forEach((want, line) => {
@@ -179,9 +179,9 @@ class PathPanel {
   }
 
   // One row per level: the level, each line's specialization level (bold
-  // where it rises), the points left and what arrives; rows are kept and
-  // rewritten.
-  drawRows(rows, arrives) {
+  // where the core says it rises), the points left and what arrives; rows
+  // are kept and rewritten.
+  drawRows(rows, arrives, rises) {
     const body = this.rows;
     while (body.rows.length > rows.length) body.lastElementChild.remove();
     rows.forEach((row, r) => {
@@ -198,7 +198,7 @@ class PathPanel {
       write(cells[0], String(row.level));
       row.skills.forEach((skill, line) => {
         write(cells[line + 1], String(skill));
-        cells[line + 1].classList.toggle('rises', skill > (r === 0 ? 1 : rows[r - 1].skills[line]));
+        cells[line + 1].classList.toggle('rises', rises[r][line]);
       });
       write(cells[row.skills.length + 1], String(row.pointsLeft));
       write(cells[row.skills.length + 2], arrives[r]);
