@@ -18,8 +18,10 @@ outside=$(printf '%s\n' "${listed[@]}" | grep -v "^skillcalc-$version/" || true)
 [ -z "$outside" ] || fail "files outside skillcalc-$version/: $(head -n 3 <<<"$outside")"
 unwanted=$(printf '%s\n' "${listed[@]}" | grep -E "^skillcalc-$version/(build[^/]*|dist|usr)/|/node_modules/|/\.git(/|$)" || true)
 [ -z "$unwanted" ] || fail "the source package holds $(wc -l <<<"$unwanted") files it should not, e.g. $(head -n 3 <<<"$unwanted")"
+# grep reads the whole list (no -q): quitting at the first match would end
+# printf with SIGPIPE, which pipefail takes for a missing file.
 for file in CMakeLists.txt NEWS.md LICENSE; do
-    printf '%s\n' "${listed[@]}" | grep -qx "skillcalc-$version/$file" || fail "$file is missing"
+    printf '%s\n' "${listed[@]}" | grep -x "skillcalc-$version/$file" >/dev/null || fail "$file is missing"
 done
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     missing=$(comm -23 <(git -C "$source" ls-files | sort) <(printf '%s\n' "${listed[@]#skillcalc-$version/}" | sort))
