@@ -31,11 +31,20 @@ step() {  # step TITLE FUNCTION: runs one step and tells how long it took
 
 export QT_QPA_PLATFORM=offscreen
 
+# run_tests BUILD: every CTest test of BUILD, then the reason each skipped test
+# gave, so a check that could not run here is never taken for one that passed.
+run_tests() {
+    local status=0
+    ctest --test-dir "$1" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}" || status=$?
+    grep -h '^skipped: ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
+    return "$status"
+}
+
 # ---- 1. GCC build and every test ----
 gcc_build_and_tests() {
     cmake -S . -B "${SKILLCALC_BUILD_DIR:-build}" -DSKILLCALC_WERROR=ON >/dev/null
     tools/build.sh
-    ctest --test-dir "${SKILLCALC_BUILD_DIR:-build}" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}"
+    run_tests "${SKILLCALC_BUILD_DIR:-build}"
 }
 
 # ---- 2. clang build with the sanitizers, and every test under them ----
@@ -53,7 +62,7 @@ sanitizer_build_and_tests() {
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan" \
     ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)" \
-        ctest --test-dir "$build" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}" || status=$?
+        run_tests "$build" || status=$?
     if [ -n "$(ls -A "$reports")" ]; then
         echo "Sanitizer reports:"
         for report in "$reports"/*; do echo "--- $report"; cat "$report"; done

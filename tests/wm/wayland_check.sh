@@ -36,25 +36,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_weston NAME [--xwayland]: a headless weston in $runtime/NAME; sets
+# start_weston NAME [--xwayland]: a headless weston in a runtime folder of its
+# own, weston_dir; sets
 # weston_pid, and x_display to its X display when started with XWayland.
+# While the other tests run, an X server of theirs may take the display number
+# weston's XWayland chose, or a loaded machine may be slow to start it: a weston
+# that is not ready within 20 s is stopped and started again, three times in
+# all, before the check is skipped.
 start_weston() {
-    local dir=$runtime/$1
+    local name=$1 dir attempt
     shift
-    mkdir -m 700 "$dir"
-    XDG_RUNTIME_DIR=$dir weston --backend=headless-backend.so --socket=wayland-0 --idle-time=0 \
-        --log="$dir/weston.log" "$@" >/dev/null 2>&1 &
-    weston_pid=$!
-    pids+=("$weston_pid")
-    x_display=
-    for _ in $(seq 100); do
-        if [ -S "$dir/wayland-0" ]; then
-            [ "${1-}" != --xwayland ] && return 0
-            x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")
-            [ -n "$x_display" ] && return 0
-        fi
-        kill -0 "$weston_pid" 2>/dev/null || break
-        sleep 0.1
+    for attempt in 1 2 3; do
+        dir=$runtime/$name-$attempt
+        mkdir -m 700 "$dir"
+        XDG_RUNTIME_DIR=$dir weston --backend=headless-backend.so --socket=wayland-0 --idle-time=0 \
+            --log="$dir/weston.log" "$@" >/dev/null 2>&1 &
+        weston_pid=$!
+        pids+=("$weston_pid")
+        weston_dir=$dir
+        x_display=
+        for _ in $(seq 200); do
+            if [ -S "$dir/wayland-0" ]; then
+                [ "${1-}" != --xwayland ] && return 0
+                x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")
+                [ -n "$x_display" ] && return 0
+            fi
+            kill -0 "$weston_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
     done
     local said
     said=$(tail -n 3 "$dir/weston.log" 2>/dev/null | tr '\n' ' ')
@@ -92,7 +103,7 @@ run() {
 notes() { grep -c 'compositor places the windows' <<<"$said"; }
 
 start_weston with-x --xwayland
-wayland=(XDG_RUNTIME_DIR="$runtime/with-x" WAYLAND_DISPLAY=wayland-0)
+wayland=(XDG_RUNTIME_DIR="$weston_dir" WAYLAND_DISPLAY=wayland-0)
 run "XWayland" "${wayland[@]}" DISPLAY="$x_display"
 [ "$platform" = xcb ] || fail "with an X display: runs on '$platform', not on X11"
 [ -z "$said" ] || fail "with an X display: says '$said'"
@@ -113,7 +124,7 @@ passed "an X display that cannot be opened: Wayland, said in one line"
 
 start_weston wayland-only
 x_display=
-run "Wayland only" XDG_RUNTIME_DIR="$runtime/wayland-only" WAYLAND_DISPLAY=wayland-0
+run "Wayland only" XDG_RUNTIME_DIR="$weston_dir" WAYLAND_DISPLAY=wayland-0
 case $platform in wayland*) ;; *) fail "Wayland alone: runs on '$platform', not on Wayland" ;; esac
 [ "$(notes)" -eq 1 ] && [ "$(wc -l <<<"$said")" -eq 1 ] ||
     fail "Wayland alone: does not say once, in one line, that the compositor places the windows: '$said'"
