@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "Look.h"
 #include "PlannerWindow.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,7 +78,7 @@ frmMain::frmMain(QWidget* parent)
     m_windows.resize(classes.size());
     std::vector<QPushButton*> buttons;
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        const QString name = QString::fromUtf8(classes[i].profile->name);
+        const QString name = ToQString(classes[i].profile->name);
         auto* button = new QPushButton(name, this);
         button->setObjectName("cmd" + name);
         button->setFont(look::SansFont(9.75, true));

@@ -37,8 +37,8 @@ cleanup() {
 trap cleanup EXIT
 
 # start_weston NAME [--xwayland]: a headless weston in a runtime folder of its
-# own, weston_dir; sets
-# weston_pid, and x_display to its X display when started with XWayland.
+# own; sets weston_dir to that folder, weston_pid, and x_display to its X
+# display when started with XWayland.
 # While the other tests run, an X server of theirs may take the display number
 # weston's XWayland chose, or a loaded machine may be slow to start it: a weston
 # that is not ready within 20 s is stopped and started again, three times in
