@@ -405,6 +405,11 @@ ImportReport ImportPlans(PlanFile& file, std::string_view text, std::span<const 
     return report;
 }
 
+std::string PlanFileFailure(std::string_view path, std::string_view reason) {
+    return "The plans were not saved: " + std::string(path) + ": " + std::string(reason) +
+           ". The file on disk is as it was.";
+}
+
 std::string ExportPlans(const PlanFile& file, std::span<const std::string> names) {
     std::string text = std::string(kPlanFileHeader) + "\n";
     for (const PlanFileLine& line : file.lines) {

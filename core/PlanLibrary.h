@@ -129,6 +129,11 @@ ImportReport ImportPlans(PlanFile& file, std::string_view text, std::span<const 
 // The plans of `file` named in `names` (all when empty) as the text of a new plans file.
 std::string ExportPlans(const PlanFile& file, std::span<const std::string> names);
 
+// The one line a front end shows when the file could not be written (or
+// read, or locked): it names the file and the reason, and says that the file
+// on disk is as it was.
+std::string PlanFileFailure(std::string_view path, std::string_view reason);
+
 // A plan's name as the first word of its line: quoted as a shell needs it,
 // and always quoted when it would start a comment.
 std::string PlanNameWord(std::string_view name);
