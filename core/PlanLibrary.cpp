@@ -422,4 +422,27 @@ std::string ExportPlans(const PlanFile& file, std::span<const std::string> names
     return text;
 }
 
+std::string PlanPointsLeftText(const SavedPlan& plan) {
+    return plan.pointsLeftRed ? plan.pointsLeftText + " (over budget)" : plan.pointsLeftText;
+}
+
+std::string PlanListName(const SavedPlan& plan) {
+    std::string name = plan.name + ", ";
+    if (plan.profile) name += std::string(plan.profile->name) + " ";
+    name += "level " + std::to_string(plan.level) + ", " + plan.pointsLeftText;
+    name += plan.pointsLeftText == "1" ? " point left" : " points left";
+    if (plan.pointsLeftRed) name += " (over budget)";
+    return name;
+}
+
+std::string UnreadableLineName(const PlanFileProblem& problem, std::string_view text) {
+    return "Line " + std::to_string(problem.line) + ", unreadable: " + problem.reason + ": " + std::string(text);
+}
+
+bool PlanMatchesFilter(const SavedPlan& plan, std::string_view text, std::string_view className) {
+    if (!className.empty() && (!plan.profile || !EqualsIgnoringCase(plan.profile->name, className))) return false;
+    const std::string_view part = Trimmed(text, IsSpace);
+    return part.empty() || ContainsIgnoringCase(plan.name, part) || ContainsIgnoringCase(plan.code, part);
+}
+
 }  // namespace skillcalc

@@ -134,6 +134,20 @@ std::string ExportPlans(const PlanFile& file, std::span<const std::string> names
 // on disk is as it was.
 std::string PlanFileFailure(std::string_view path, std::string_view reason);
 
+// What a list of saved plans shows and says of its rows.
+// Points left as the list shows them: "3", or "-10 (over budget)" while they
+// show red, so the warning is not in the colour alone.
+std::string PlanPointsLeftText(const SavedPlan& plan);
+// "Bard healer, Bard level 50, 3 points left" ("1 point left",
+// "-10 points left (over budget)").
+std::string PlanListName(const SavedPlan& plan);
+// "Line 4, unreadable: REASON: TEXT", the line's text as it is in the file.
+std::string UnreadableLineName(const PlanFileProblem& problem, std::string_view text);
+// Whether a list filtered by `text` (part of the plan's name or code,
+// ignoring the case of ASCII letters) and `className` (empty: every class)
+// shows the plan. Blanks at the ends of `text` do not count.
+bool PlanMatchesFilter(const SavedPlan& plan, std::string_view text, std::string_view className);
+
 // A plan's name as the first word of its line: quoted as a shell needs it,
 // and always quoted when it would start a comment.
 std::string PlanNameWord(std::string_view name);

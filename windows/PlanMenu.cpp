@@ -15,8 +15,10 @@ QMenu* MakePlanMenu(PlannerWindow& window) {
         QKeySequence key;
         void (PlannerWindow::*run)();
     };
-    const std::array<Entry, 6> entries{{
+    const std::array<Entry, 8> entries{{
         {"&Path", kPathKey, &PlannerWindow::openPath},
+        {"&Save plan…", kSavePlanKey, &PlannerWindow::savePlan},
+        {"Pl&ans…", kPlansKey, &PlannerWindow::openPlans},
         {"Copy plan &code", QKeySequence(Qt::CTRL | Qt::Key_C), &PlannerWindow::copyCode},
         {"Copy plan &table", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlannerWindow::copyTable},
         {"Paste plan co&de", QKeySequence(Qt::CTRL | Qt::Key_V), &PlannerWindow::paste},
@@ -34,7 +36,9 @@ QMenu* MakePlanMenu(PlannerWindow& window) {
         QObject::connect(action, &QAction::triggered, &window, entry.run);
         if (entry.run == &PlannerWindow::undo) action->setEnabled(CanUndo(window.history()));
         if (entry.run == &PlannerWindow::redo) action->setEnabled(CanRedo(window.history()));
-        if (entry.run == &PlannerWindow::openPath || entry.run == &PlannerWindow::paste) menu->addSeparator();
+        if (entry.run == &PlannerWindow::openPath || entry.run == &PlannerWindow::openPlans ||
+            entry.run == &PlannerWindow::paste)
+            menu->addSeparator();
     }
     return menu;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A class window's context menu: the Path window and the plan keys, each
+// A class window's context menu: the Path window, saving the plan and the
+// Plans window, and the plan keys, each
 // with its shortcut shown, so every one can be found without the manual.
 
 #include <QKeySequence>
@@ -13,6 +14,8 @@ namespace skillcalc {
 class PlannerWindow;
 
 inline const QKeySequence kPathKey{Qt::CTRL | Qt::Key_L};
+inline const QKeySequence kSavePlanKey{Qt::CTRL | Qt::Key_S};
+inline const QKeySequence kPlansKey{Qt::CTRL | Qt::Key_O};
 
 // The menu's actions, each running the window's own operation; Undo and
 // Redo are enabled while there is something to undo or redo.

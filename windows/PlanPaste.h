@@ -21,6 +21,8 @@ public:
     // The class's window, created if needed and shown where its button shows
     // it; a window already shown stays as it is.
     virtual PlannerWindow* showClassWindow(const ClassEntry& entry) = 0;
+    // Shows the Plans window beside the picker, or raises it.
+    virtual void showPlans() = 0;
 
 protected:
     ~ClassWindowHost() = default;

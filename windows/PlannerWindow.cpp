@@ -10,9 +10,13 @@
 #include "PathWindow.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
+#include "PlanLibrary.h"
 #include "PlanMenu.h"
+#include "PlanNameDialog.h"
 #include "PlanPaste.h"
+#include "PlanStore.h"
 #include "PlanTable.h"
+#include "PlansWindow.h"
 #include "QtText.h"
 #include "SliderThumb.h"
 #include "SpokenNames.h"
@@ -327,6 +331,8 @@ void PlannerWindow::pressPlanKey(std::size_t index) {
 
 void PlannerWindow::buildMenuKeys() {
     connect(new QShortcut(kPathKey, this), &QShortcut::activated, this, &PlannerWindow::openPath);
+    connect(new QShortcut(kSavePlanKey, this), &QShortcut::activated, this, &PlannerWindow::savePlan);
+    connect(new QShortcut(kPlansKey, this), &QShortcut::activated, this, &PlannerWindow::openPlans);
     // The context menu from the keyboard, at the focused control.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
@@ -338,6 +344,69 @@ void PlannerWindow::buildMenuKeys() {
 void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(*this, event->globalPos()); }
 
 PathWindow* PlannerWindow::pathWindow() const { return m_path; }
+
+PlansWindow* PlannerWindow::plansWindow() const { return m_plans; }
+
+void PlannerWindow::openPlans() {
+    if (auto* host = dynamic_cast<ClassWindowHost*>(parentWidget())) {
+        host->showPlans();
+        return;
+    }
+    if (!m_plans) m_plans = new PlansWindow(nullptr, this, this);
+    m_plans->showBeside(*this, nullptr);
+}
+
+namespace {
+
+void TellNotSaved(QWidget* parent, const QString& why) {
+    QMessageBox box(QMessageBox::Warning, "Plan not saved", why, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText("The plan stays in its window.");
+    box.exec();
+}
+
+}  // namespace
+
+void PlannerWindow::savePlan() {
+    if (thumbHeld()) return;
+    const PlanCodeText written = WritePlanCode(m_state);
+    if (!written.code) {
+        TellNotSaved(this, QString::fromStdString(written.error));
+        return;
+    }
+    const PlanStore store;
+    const PlanFileRead now = store.read();
+    if (!now.failure.isEmpty()) {
+        TellNotSaved(this, QString::fromStdString(PlanFileFailure(store.path().toStdString(), now.failure.toStdString())));
+        return;
+    }
+    QString suggestion = QString::fromStdString(SuggestPlanName(now.file, m_profile, m_state.level));
+    for (;;) {
+        const std::optional<QString> typed = AskPlanName(this, "Save plan", suggestion, "Save");
+        if (!typed) return;
+        suggestion = *typed;
+        const PlanName checked = CheckPlanName(typed->toStdString());
+        if (!checked.name) {
+            TellNotSaved(this, QString::fromStdString(checked.error));
+            continue;
+        }
+        bool replace = false;
+        if (const SavedPlan* held = FindPlan(store.read().file, *checked.name)) {
+            QMessageBox ask(QMessageBox::Question, "Replace plan",
+                            "A plan named '" + ToQString(held->name) + "' is saved already. Replace it?",
+                            QMessageBox::Yes | QMessageBox::No, this);
+            ask.setTextFormat(Qt::PlainText);
+            ask.setDefaultButton(QMessageBox::No);
+            if (ask.exec() != QMessageBox::Yes) continue;
+            replace = true;
+        }
+        const QString failure = store.change([&](PlanFile& file) {
+            return SavePlan(file, *checked.name, *written.code, replace, CatalogueProfiles());
+        });
+        if (!failure.isEmpty()) TellNotSaved(this, failure);
+        return;
+    }
+}
 
 void PlannerWindow::openPath() {
     if (!m_path) m_path = new PathWindow(*this);

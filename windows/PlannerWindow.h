@@ -29,6 +29,7 @@ namespace skillcalc {
 
 class AbilityBox;
 class PathWindow;
+class PlansWindow;
 
 class PlannerWindow : public QWidget {
     Q_OBJECT
@@ -45,6 +46,11 @@ public:
 
     // The plan keys, also offered by the window's context menu.
     void openPath();  // Ctrl+L: the class's Path window, beside this one
+    // Ctrl+S: asks a name and saves the plan into the plans file; a plan
+    // with no code, or a file that cannot be written, is told and nothing is saved.
+    void savePlan();
+    // Ctrl+O: the Plans window (the picker's; this window's own without a picker).
+    void openPlans();
     void copyCode();
     void copyTable();
     void paste();
@@ -52,6 +58,7 @@ public:
     void redo();
     const UndoHistory& history() const { return m_history; }
     PathWindow* pathWindow() const;  // while it exists
+    PlansWindow* plansWindow() const;  // this window's own, while it exists
 
 signals:
     // After every redraw: the plan may have changed.
@@ -122,6 +129,7 @@ private:
     QFrame* m_block = nullptr;
     std::vector<Row> m_rows;
     QPointer<PathWindow> m_path;
+    QPointer<PlansWindow> m_plans;
 };
 
 }  // namespace skillcalc

@@ -5,7 +5,9 @@
 #include "Catalogue.h"
 #include "Global.h"
 #include "Look.h"
+#include "PlanMenu.h"
 #include "PlannerWindow.h"
+#include "PlansWindow.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -117,6 +119,17 @@ frmMain::frmMain(QWidget* parent)
     // A pasted plan code shows its class's window with the plan.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this), &QShortcut::activated, this,
             [this] { PastePlanCode(*this, this, QGuiApplication::clipboard()->text()); });
+    connect(new QShortcut(kPlansKey, this), &QShortcut::activated, this, &frmMain::showPlans);
+}
+
+PlansWindow* frmMain::plansWindow() const { return m_plans; }
+
+void frmMain::showPlans() {
+    if (!m_plans) m_plans = new PlansWindow(this, nullptr, this);
+    const QWidget* shown = nullptr;
+    for (const QPointer<PlannerWindow>& window : m_windows)
+        if (window && window->isVisible()) shown = window;
+    m_plans->showBeside(*this, shown);
 }
 
 PlannerWindow* frmMain::classWindow(std::string_view className) const {

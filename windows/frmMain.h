@@ -15,6 +15,7 @@ class QPushButton;
 namespace skillcalc {
 
 class PlannerWindow;
+class PlansWindow;
 
 // Where a class window's frame goes (its top-left corner, screen
 // coordinates): against the picker's right edge, tops aligned, when the
@@ -48,6 +49,10 @@ public:
     // shown window stays as it is. Pasted plan codes come here.
     PlannerWindow* showClassWindow(const ClassEntry& entry) override;
 
+    // Ctrl+O: the Plans window, beside the picker away from the shown class window.
+    void showPlans() override;
+    PlansWindow* plansWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +64,7 @@ private:
 
     // One per catalogue entry, in catalogue order.
     std::vector<QPointer<PlannerWindow>> m_windows;
+    QPointer<PlansWindow> m_plans;
     QPushButton* m_exit = nullptr;
     bool m_exiting = false;
 };

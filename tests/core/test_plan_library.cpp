@@ -218,3 +218,65 @@ TEST(PlanLibrary, ExportedPlansImportUnderTheirNames) {
 
 }  // namespace
 }  // namespace skillcalc
+
+namespace skillcalc {
+namespace {
+
+struct ListCase {
+    const char* name;
+    std::string line;    // a plan line after the header
+    std::string shown;   // points left as the list shows them
+    std::string spoken;  // what a screen reader reads for the row
+};
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanListRow : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(PlanListRow, ShowsAndSaysThePointsLeftInWords) {
+    const ListCase& c = GetParam();
+    const PlanFile file = Read(kHeader + c.line + "\n");
+    ASSERT_EQ(PlansOf(file).size(), 1u);
+    const SavedPlan plan = PlansOf(file).front();
+    EXPECT_EQ(PlanPointsLeftText(plan), c.shown);
+    EXPECT_EQ(PlanListName(plan), c.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlanListRow,
+    ::testing::Values(
+        ListCase{"PointsLeft", "\"Bard healer\" Bard 50 Regrowth=50 Music=34 Blades=6 Nurture=2", "3",
+                 "Bard healer, Bard level 50, 3 points left"},
+        ListCase{"OnePointLeft", "one Bard 50 Regrowth=50 Music=34 Blades=6 Nurture=2 Blunts=2", "1",
+                 "one, Bard level 50, 1 point left"},
+        ListCase{"OverBudget", "greedy Bard 50 Regrowth=50 Music=35", "-10 (over budget)",
+                 "greedy, Bard level 50, -10 points left (over budget)"}),
+    checks::CaseName<ListCase>);
+
+TEST(PlanLibrary, UnreadableLineSaysItsNumberReasonAndText) {
+    const PlanFile file = Read(kHeader + "bad Bard 99\n");
+    const std::vector<PlanFileProblem> problems = ProblemsOf(file);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string spoken = UnreadableLineName(problems[0], file.lines[1].text);
+    EXPECT_TRUE(spoken.starts_with("Line 2, unreadable: ")) << spoken;
+    EXPECT_TRUE(spoken.ends_with(": bad Bard 99")) << spoken;
+}
+
+TEST(PlanLibrary, FilterMatchesNameOrCodeAndClass) {
+    const PlanFile file = Read(kHeader + "\"Bard healer\" " + kHealer + "\nWarden Warden 30\n");
+    const std::vector<SavedPlan> plans = PlansOf(file);
+    ASSERT_EQ(plans.size(), 2u);
+    const auto shown = [&](std::string_view text, std::string_view className) {
+        std::vector<std::string> names;
+        for (const SavedPlan& plan : plans)
+            if (PlanMatchesFilter(plan, text, className)) names.push_back(plan.name);
+        return names;
+    };
+    EXPECT_EQ(shown("", ""), (std::vector<std::string>{"Bard healer", "Warden"}));
+    EXPECT_EQ(shown(" HEAL ", ""), (std::vector<std::string>{"Bard healer"}));
+    EXPECT_EQ(shown("regrowth=50", ""), (std::vector<std::string>{"Bard healer"}));
+    EXPECT_EQ(shown("", "warden"), (std::vector<std::string>{"Warden"}));
+    EXPECT_EQ(shown("healer", "Warden"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace skillcalc
