@@ -374,7 +374,9 @@ void PlansWindow::applyFilter() {
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (m_model->unreadable(row)) m_list->setFirstColumnSpanned(row, QModelIndex(), true);
     if (!current || !selectPlan(ToQString(current->name))) {
-        if (m_model->rowCount() > 0) m_list->setCurrentIndex(m_model->index(0, 0));
+        if (m_model->rowCount() > 0)
+            m_list->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     const bool any = m_model->rowCount() > 0;
     for (QPushButton* button : {m_open, m_rename, m_delete, m_copy}) button->setEnabled(any);
@@ -383,7 +385,8 @@ void PlansWindow::applyFilter() {
 bool PlansWindow::selectPlan(const QString& name) {
     const int row = m_model->rowOf(name);
     if (row < 0) return false;
-    m_list->setCurrentIndex(m_model->index(row, 0));
+    m_list->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return true;
 }
 
