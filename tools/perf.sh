@@ -5,8 +5,9 @@
 # floor, the floor with labels and skillcalc itself, RUNS times each (default
 # 20), on Qt's offscreen platform and under a virtual X server of its own at
 # 96 dpi (no window manager); then times class windows from the click on
-# their button to the end of their first paint. Prints medians and ratios as
-# Markdown tables. Run it on an otherwise quiet machine.
+# their button to the end of their first paint, and the Plans window over a
+# 10,000-plan file from the file read to the end of its first paint. Prints
+# medians and ratios as Markdown tables. Run it on an otherwise quiet machine.
 # Usage: tools/perf.sh [RUNS] [CLASS...]   (classes default: Nightshade Bard)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ classes=("$@")
 tools/install-deps.sh build test >/dev/null
 build="${SKILLCALC_RELEASE_DIR:-build-release}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKILLCALC_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 8 --target skillcalc_launch skillcalc_floor skillcalc_paint_timing >/dev/null
+cmake --build "$build" -j 8 --target skillcalc_launch skillcalc_floor skillcalc_paint_timing \
+    skillcalc_plans_timing >/dev/null
 bin="$build/bench"
 
 work=$(mktemp -d)
@@ -58,6 +60,7 @@ measure() {
     for class in "${classes[@]}"; do
         for ((i = 0; i < runs; ++i)); do run "open-$class" "$bin/skillcalc_paint_timing" "$class" 5; done
     done
+    for ((i = 0; i < runs; ++i)); do run plans "$bin/skillcalc_plans_timing" 10000 5; done
 }
 
 platforms=(offscreen xcb)
@@ -104,4 +107,12 @@ for p in "${platforms[@]}"; do
         echo "| $class, $(label "$p") | $(ms "$(med "$f.open_cold_ms")") | $(ms "$(med "$f.open_cold_paint_ms")")" \
             "| $(ms "$(med "$f.open_warm_ms")") | $(ms "$(med "$f.open_reshow_ms")") | $(mib "$(med "$f.peak_rss_kib")") |"
     done
+done
+echo
+echo "| Plans window, 10,000 plans | file read | read to end of first paint | of which the paint | one letter filtered |"
+echo "|---|---|---|---|---|"
+for p in "${platforms[@]}"; do
+    f="$p.plans"
+    echo "| $(label "$p") | $(ms "$(med "$f.plans_read_ms")") | $(ms "$(med "$f.plans_shown_ms")")" \
+        "| $(ms "$(med "$f.plans_paint_ms")") | $(ms "$(med "$f.plans_filter_ms")") |"
 done

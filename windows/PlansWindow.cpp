@@ -55,6 +55,7 @@ public:
                 m_problems.push_back(QString::fromStdString(UnreadableLineName({i + 1, line.problem}, line.text)));
             } else if (line.plan && PlanMatchesFilter(*line.plan, text, className)) {
                 m_rows.push_back(i);
+                m_problems.emplace_back();
             }
         }
         endResetModel();
@@ -90,10 +91,9 @@ public:
         if (!index.isValid()) return {};
         const SavedPlan* p = plan(index.row());
         if (!p) {
-            // Which of the unreadable lines this is: count them up to the row.
             if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole) return {};
             if (index.column() != Name) return {};
-            return m_problems[problemIndex(index.row())];
+            return m_problems[static_cast<std::size_t>(index.row())];
         }
         switch (role) {
         case Qt::DisplayRole:
@@ -125,16 +125,9 @@ public:
     }
 
 private:
-    std::size_t problemIndex(int row) const {
-        std::size_t count = 0;
-        for (int r = 0; r < row; ++r)
-            if (!plan(r)) ++count;
-        return count;
-    }
-
     const PlanFile* m_file = nullptr;
     std::vector<std::size_t> m_rows;  // indices into m_file->lines
-    std::vector<QString> m_problems;  // the unreadable rows' texts, in row order
+    std::vector<QString> m_problems;  // per row: an unreadable line's text, else empty
 };
 
 namespace {
@@ -184,7 +177,8 @@ QPoint PlansWindowPlace(const QRect& pickerFrame, const std::optional<QRect>& cl
     return {std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())), top};
 }
 
-PlansWindow::PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget* owner)
+PlansWindow::PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget* owner,
+                         std::optional<PlanFileRead> read)
     // A dialog of its owner, as the class windows are of the picker: above
     // it and out of the taskbar; resizable.
     : QWidget(owner, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
@@ -247,7 +241,11 @@ PlansWindow::PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget*
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_reloadSoon.start(); });
 
     resize(kPreferred);
-    reload();
+    if (read) {
+        showFile(std::move(*read));
+    } else {
+        reload();
+    }
     m_list->setFocus();
 }
 
@@ -348,9 +346,10 @@ void PlansWindow::arm() {
     m_watcher->addPath(folder);
 }
 
-void PlansWindow::reload() {
+void PlansWindow::reload() { showFile(m_store.read()); }
+
+void PlansWindow::showFile(PlanFileRead read) {
     const std::optional<SavedPlan> current = currentPlan();
-    PlanFileRead read = m_store.read();
     m_file = std::move(read.file);
     QString notice;
     if (!read.failure.isEmpty()) {

@@ -42,8 +42,10 @@ class PlansWindow : public QWidget {
     Q_OBJECT
 public:
     // `host` shows the class windows that open plans (the picker); without
-    // one, plans open in `planner` when they are of its class.
-    PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget* owner);
+    // one, plans open in `planner` when they are of its class. `read` is
+    // the file as already read; without it the window reads it.
+    PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget* owner,
+                std::optional<PlanFileRead> read = std::nullopt);
     ~PlansWindow() override;
 
     // Shows the window placed beside `picker` (PlansWindowPlace), or raises it.
@@ -55,6 +57,8 @@ public:
 
     // The file as it is now on disk, shown.
     void reload();
+    // The file as read, shown.
+    void showFile(PlanFileRead read);
 
     // What the buttons and keys do, on the current plan (Export: the selected ones).
     void openCurrent();

@@ -292,8 +292,9 @@ private slots:
             texts << action->text();
             keys << action->shortcut().toString();
         }
-        QCOMPARE(texts, (QStringList{"&Path", "Copy plan &code", "Copy plan &table", "Paste plan co&de", "&Undo", "&Redo"}));
-        QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"}));
+        QCOMPARE(texts, (QStringList{"&Path", "&Save plan…", "Pl&ans…", "Copy plan &code", "Copy plan &table",
+                                     "Paste plan co&de", "&Undo", "&Redo"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+S", "Ctrl+O", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"}));
         QVERIFY(menu->actions().at(menu->actions().size() - 2)->isEnabled());  // Undo: the plan was applied
         QVERIFY(!menu->actions().last()->isEnabled());                          // nothing to redo
         menu->actions().first()->trigger();
