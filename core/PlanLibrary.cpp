@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 namespace skillcalc {
 
@@ -80,6 +81,14 @@ std::optional<std::size_t> LineHolding(const PlanFile& file, std::string_view na
     for (std::size_t i = 0; i < file.lines.size(); ++i)
         if (i != except && HoldsName(file.lines[i], name)) return i;
     return std::nullopt;
+}
+
+// The key under which names that differ only in the case of ASCII letters meet.
+std::string NameKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 std::optional<std::size_t> PlanLine(const PlanFile& file, std::string_view name) {
@@ -198,6 +207,9 @@ PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const
         file.byteOrderMark = true;
         text.remove_prefix(kByteOrderMark.size());
     }
+    // The first line holding each name, so that a long file is read in one
+    // pass rather than searched again for every line.
+    std::unordered_map<std::string, std::size_t> firstHolding;
     while (!text.empty()) {
         PlanFileLine line;
         const std::size_t end = text.find('\n');
@@ -227,9 +239,10 @@ PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const
         } else {
             ReadPlanLine(line, trimmed, classes);
             if (!line.name.empty()) {
-                if (const auto earlier = LineHolding(file, line.name))
+                const auto [earlier, first] = firstHolding.try_emplace(NameKey(line.name), file.lines.size());
+                if (!first)
                     Unreadable(line, "the name " + NameInMessage(line.name) + " is already used on line " +
-                                         std::to_string(*earlier + 1));
+                                         std::to_string(earlier->second + 1));
             }
         }
         file.lines.push_back(std::move(line));

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual X server with a window manager, clicks
 # every enabled class button in turn and saves a screenshot of the picker
-# with that class's window beside it into docs/screenshots/.
+# with that class's window beside it into docs/screenshots/, then the Path
+# window and the Plans window over a few saved plans (a plans file of its
+# own, never the user's).
 # SKILLCALC_SCREENSHOT_DIR saves them elsewhere; SKILLCALC_APP takes another
 # build of the program (tools/compare-looks.sh compares two builds).
 # --web instead saves the page's screenshots (web-*.png, phone and desktop)
@@ -32,7 +34,19 @@ exec 5<> <(:)
 Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp &
 xvfb=$!
 app="" wm=""
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
+# The saved plans the Plans window shows: a data folder of this run's own.
+data=$(mktemp -d)
+trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+mkdir -p "$data/skillcalc"
+cat >"$data/skillcalc/plans.txt" <<'PLANS'
+# skillcalc plans 1
+fighter Bard 20 Regrowth=1 Nurture=1 Music=1 Blades=20 Blunts=1
+"Warden tank" Warden 30 Regrowth=1 Nurture=1 Parry=15 Blades=10 Blunts=1
+"Nightshade 45" Nightshade 45 "Stealth / Distractions=20" Blades=1 Piercing=1 "Critical Strike=1" Envenom=1 "Celtic Dual=1" Parry=1 Climb=1
+greedy Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1
+"old paladin" Paladin 50
+PLANS
+export XDG_DATA_HOME="$data"
 read -r -t 10 display <&5 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
@@ -84,4 +98,28 @@ xdotool windowactivate --sync "$path" >/dev/null 2>&1
 xdotool key --delay 40 Tab Tab Tab Tab $(printf 'Down %.0s' $(seq 7)) Tab Tab $(printf 'Down %.0s' $(seq 5))
 sleep 0.5
 import -window root -crop 1280x640+0+0 +repage "$out/path.png"
+# Saved plans: the Path window closed, the picker moved right so that the
+# Plans window fits on its left, the Bard window shown beside it again, its
+# plan saved with Ctrl+S as "Bard healer", then Ctrl+O.
+xdotool windowactivate --sync "$path" >/dev/null 2>&1
+xdotool key alt+F4
+sleep 0.3
+xdotool windowmove "$picker" 520 20
+sleep 0.5
+xdotool mousemove --window "$picker" 72 28 click 1 sleep 0.4 click 1
+sleep 0.6
+xdotool windowactivate --sync "$bard" >/dev/null 2>&1
+xdotool key --delay 40 ctrl+s
+sleep 0.8
+xdotool type --delay 20 "Bard healer"
+xdotool key Return
+sleep 0.8
+xdotool key ctrl+o
+sleep 1
+plans=$(xdotool search --onlyvisible --name '^Plans$' | head -n 1)
+[ -n "$plans" ] || { echo "the Plans window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$plans" >/dev/null 2>&1
+xdotool key --delay 40 End
+sleep 0.5
+import -window root -crop 1280x560+0+0 +repage "$out/plans.png"
 echo "screenshots in $out"
