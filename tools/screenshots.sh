@@ -43,8 +43,8 @@ cat >"$data/skillcalc/plans.txt" <<'PLANS'
 fighter Bard 20 Regrowth=1 Nurture=1 Music=1 Blades=20 Blunts=1
 "Warden tank" Warden 30 Regrowth=1 Nurture=1 Parry=15 Blades=10 Blunts=1
 "Nightshade 45" Nightshade 45 "Stealth / Distractions=20" Blades=1 Piercing=1 "Critical Strike=1" Envenom=1 "Celtic Dual=1" Parry=1 Climb=1
-greedy Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1
 "old paladin" Paladin 50
+greedy Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1
 PLANS
 export XDG_DATA_HOME="$data"
 read -r -t 10 display <&5 || { echo "Xvfb did not start" >&2; exit 1; }
@@ -98,22 +98,18 @@ xdotool windowactivate --sync "$path" >/dev/null 2>&1
 xdotool key --delay 40 Tab Tab Tab Tab $(printf 'Down %.0s' $(seq 7)) Tab Tab $(printf 'Down %.0s' $(seq 5))
 sleep 0.5
 import -window root -crop 1280x640+0+0 +repage "$out/path.png"
-# Saved plans: the Path window closed, the picker moved right so that the
-# Plans window fits on its left, the Bard window shown beside it again, its
-# plan saved with Ctrl+S as "Bard healer", then Ctrl+O.
+# Saved plans: the Path window closed, the Bard plan saved with Ctrl+S as
+# "Bard healer", then Ctrl+O: the Plans window, past the class window since
+# the picker has no room on its left.
 xdotool windowactivate --sync "$path" >/dev/null 2>&1
 xdotool key alt+F4
-sleep 0.3
-xdotool windowmove "$picker" 520 20
 sleep 0.5
-xdotool mousemove --window "$picker" 72 28 click 1 sleep 0.4 click 1
-sleep 0.6
 xdotool windowactivate --sync "$bard" >/dev/null 2>&1
-xdotool key --delay 40 ctrl+s
-sleep 0.8
-xdotool type --delay 20 "Bard healer"
+xdotool key ctrl+s
+sleep 1
+xdotool type --delay 30 "Bard healer"
 xdotool key Return
-sleep 0.8
+sleep 1
 xdotool key ctrl+o
 sleep 1
 plans=$(xdotool search --onlyvisible --name '^Plans$' | head -n 1)
@@ -121,5 +117,5 @@ plans=$(xdotool search --onlyvisible --name '^Plans$' | head -n 1)
 xdotool windowactivate --sync "$plans" >/dev/null 2>&1
 xdotool key --delay 40 End
 sleep 0.5
-import -window root -crop 1280x560+0+0 +repage "$out/plans.png"
+import -window root -crop 1200x460+0+0 +repage "$out/plans.png"
 echo "screenshots in $out"
