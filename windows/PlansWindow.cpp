@@ -221,6 +221,7 @@ PlansWindow::PlansWindow(ClassWindowHost* host, PlannerWindow* planner, QWidget*
     m_list->header()->resizeSection(PlanListModel::Level, digit * 6);
     m_list->header()->resizeSection(PlanListModel::PointsLeft, digit * 18);
     connect(m_list, &QAbstractItemView::activated, this, [this] { openCurrent(); });
+    m_list->installEventFilter(this);
     layout->addWidget(m_list, 1);
 
     buildButtons();
@@ -311,6 +312,21 @@ void PlansWindow::buildKeys() {
 }
 
 QString PlansWindow::status() const { return m_status->text(); }
+
+bool PlansWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A list that gets the focus tells a screen reader only that it is a
+    // list; its current row is told when the current row changes. Set it
+    // anew once the focus is in, so that the plan under the cursor is read.
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            const QModelIndex current = m_list->currentIndex();
+            if (!m_list->hasFocus() || !current.isValid()) return;
+            m_list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            m_list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void PlansWindow::showBeside(const QWidget& picker, const QWidget* classWindow) {
     if (!isVisible()) {

@@ -80,6 +80,9 @@ signals:
     // After every reload: the list shows the file as read.
     void shown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildFilter();
     void buildButtons();

@@ -408,7 +408,7 @@ private slots:
         }
     }
 
-    void filterShowsMatchingPlans() {
+    void filterShowsMatchingPlansAndCtrlCCopiesTheCode() {
         save({{"Bard healer", kHealer}, {"tank", "Warden 30"}, {"fighter", kFighter}});
         PlansWindow& window = plans();
         QTest::keyClicks(Control<QLineEdit>(window, "txtFilter"), "BLADES");
@@ -417,6 +417,11 @@ private slots:
         auto* classes = Control<QComboBox>(window, "cmbClassFilter");
         classes->setCurrentIndex(classes->findText("Warden"));
         QCOMPARE(shownNames(window), QStringList{"tank"});
+        // Ctrl+C in the list copies the code of the plan under the cursor.
+        QGuiApplication::clipboard()->clear();
+        list(window).setFocus();
+        QTest::keyClick(&list(window), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(PlansOf(PlanStore().read().file)[1].code));
     }
 
     void placedBesideThePickerAwayFromTheClassWindow_data() {
