@@ -365,8 +365,11 @@ void PlansWindow::arm() {
 void PlansWindow::reload() { showFile(m_store.read()); }
 
 void PlansWindow::showFile(PlanFileRead read) {
-    const std::optional<SavedPlan> current = currentPlan();
+    // The list's rows point into the file: the current plan is taken before
+    // the file is replaced, and the rows are rebuilt right after.
+    const QString current = currentName();
     m_file = std::move(read.file);
+    fill(current);
     QString notice;
     if (!read.failure.isEmpty()) {
         notice = "The plans file " + path() + " cannot be read: " + read.failure + ". It is not changed.";
@@ -377,18 +380,22 @@ void PlansWindow::showFile(PlanFileRead read) {
     m_notice->setAccessibleName(notice);
     m_notice->setVisible(!notice.isEmpty());
     m_saveAs->setVisible(!m_file.readOnly.empty());
-    applyFilter();
-    if (current) selectPlan(ToQString(current->name));
     arm();
     emit shown();
 }
 
-void PlansWindow::applyFilter() {
-    const std::optional<SavedPlan> current = currentPlan();
+void PlansWindow::applyFilter() { fill(currentName()); }
+
+QString PlansWindow::currentName() const {
+    const std::optional<SavedPlan> plan = currentPlan();
+    return plan ? ToQString(plan->name) : QString();
+}
+
+void PlansWindow::fill(const QString& keep) {
     m_model->show(m_file, m_filter->text().toStdString(), m_class->currentData().toString().toStdString());
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (m_model->unreadable(row)) m_list->setFirstColumnSpanned(row, QModelIndex(), true);
-    if (!current || !selectPlan(ToQString(current->name))) {
+    if (keep.isEmpty() || !selectPlan(keep)) {
         if (m_model->rowCount() > 0)
             m_list->selectionModel()->setCurrentIndex(m_model->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -477,21 +484,29 @@ void PlansWindow::deleteSelected() {
         }
         return all;
     });
-    if (failure.isEmpty()) m_deleted.insert(m_deleted.end(), removed.begin(), removed.end());
-    const QString what = removed.size() == 1 ? Quoted(ToQString(removed.front().name))
-                                             : QString::number(removed.size()) + " plans";
-    showOutcome(failure, "Deleted " + what + ". Ctrl+Z brings it back.");
+    if (failure.isEmpty()) m_deleted.push_back(removed);
+    const bool one = removed.size() == 1;
+    const QString what = one ? Quoted(ToQString(removed.front().name)) : QString::number(removed.size()) + " plans";
+    showOutcome(failure, "Deleted " + what + (one ? ". Ctrl+Z brings it back." : ". Ctrl+Z brings them back."));
 }
 
 void PlansWindow::undoDelete() {
     if (m_deleted.empty()) return;
-    const SavedPlan plan = m_deleted.back();
+    const std::vector<SavedPlan> plans = m_deleted.back();
     const QString failure = m_store.change([&](PlanFile& file) {
-        return SavePlan(file, plan.name, plan.code, false, CatalogueProfiles());
+        PlanChange all{{}, {}, false};
+        for (const SavedPlan& plan : plans) {
+            const PlanChange change = SavePlan(file, plan.name, plan.code, false, CatalogueProfiles());
+            if (!change.ok()) return change;
+            all.changed = true;
+        }
+        return all;
     });
     if (failure.isEmpty()) m_deleted.pop_back();
-    showOutcome(failure, "Brought back " + Quoted(ToQString(plan.name)) + ".");
-    if (failure.isEmpty()) selectPlan(ToQString(plan.name));
+    QStringList names;
+    for (const SavedPlan& plan : plans) names << Quoted(ToQString(plan.name));
+    showOutcome(failure, "Brought back " + names.join(", ") + ".");
+    if (failure.isEmpty() && !plans.empty()) selectPlan(ToQString(plans.front().name));
 }
 
 void PlansWindow::copyCode() {

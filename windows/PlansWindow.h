@@ -89,6 +89,9 @@ private:
     void buildKeys();
     void arm();
     void applyFilter();
+    // The list filled anew from m_file, `keep` the current plan again where it is shown.
+    void fill(const QString& keep);
+    QString currentName() const;
     void showOutcome(const QString& failure, const QString& done);
     std::optional<SavedPlan> currentPlan() const;
     std::vector<std::string> selectedNames() const;
@@ -97,8 +100,8 @@ private:
     QPointer<PlannerWindow> m_planner;
     PlanStore m_store;
     PlanFile m_file;
-    // Deleted plans, the latest last, for Ctrl+Z.
-    std::vector<SavedPlan> m_deleted;
+    // The plans of each delete, the latest last: Ctrl+Z brings back one delete.
+    std::vector<std::vector<SavedPlan>> m_deleted;
 
     PlanListModel* m_model = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;

@@ -299,6 +299,15 @@ private slots:
         QTest::keyClick(&list(window), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(SavedOnDisk(), (QStringList{"Bard fighter=" + kFighter, "Bard healer=" + kHealer}));
         QCOMPARE(shownNames(window), (QStringList{"Bard fighter", "Bard healer"}));
+
+        // Both selected: one Del deletes both, one Ctrl+Z brings both back.
+        list(window).selectAll();
+        QTest::keyClick(&list(window), Qt::Key_Delete);
+        QCOMPARE(SavedOnDisk(), QStringList());
+        QTest::keyClick(&list(window), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(SavedOnDisk(), (QStringList{"Bard fighter=" + kFighter, "Bard healer=" + kHealer}));
+        QTest::keyClick(&list(window), Qt::Key_Z, Qt::ControlModifier);  // nothing more to bring back
+        QCOMPARE(SavedOnDisk().size(), 2);
     }
 
     void importOfAForumPostSavesTheCodesAndReportsTheRest() {
