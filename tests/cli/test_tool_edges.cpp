@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plan tool at its edges: streams in non-blocking mode, a code's words
+// next to a shell's, script lines that start or end oddly, and the messages
+// that quote what was typed.
+
+#include "CliJson.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+
+namespace skillcalc::cli_test {
+namespace {
+
+// How the tool's standard input and output are given.
+enum class Via { Files, NonBlockingPipes };
+
+struct EdgeCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string err;              // all of standard error
+    std::size_t outLines = 0;     // lines on standard output
+    std::string firstLine = {};   // the first of them, when given
+    Via via = Via::Files;
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+// A script of 2,001 commands, far more answers than a pipe holds.
+std::string LongScript() {
+    std::string script = "open Bard\n";
+    for (int i = 0; i < 2000; ++i) script += "level " + std::to_string(6 + i % 45) + "\n";
+    return script;
+}
+
+constexpr const char* kBardAtSix =
+    "Bard level 6: points left 23 of 23 | Regrowth 1 [1/6] 0 pts 0% | Nurture 1 [1/6] 0 pts 0% | Music 1 [1/6] 0 "
+    "pts 0% | Blades 1 [1/6] 0 pts 0% | Blunts 1 [1/6] 0 pts 0%";
+
+class ToolEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ToolEdge, AnswersAsOverPlainFiles) {
+    const EdgeCase& c = GetParam();
+    const CliResult result =
+        c.via == Via::Files ? RunCli(c.arguments, c.input) : RunCliOnNonBlockingPipes(c.arguments, c.input);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(result.err, c.err);
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), c.outLines) << result.out.substr(0, 2000);
+    if (!c.firstLine.empty()) {
+        EXPECT_EQ(lines.front(), c.firstLine);
+    }
+    if (c.via != Via::Files) {
+        EXPECT_EQ(result.out, RunCli(c.arguments, c.input).out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanTool, ToolEdge,
+    ::testing::Values(
+        // The tool waits for a non-blocking pipe instead of giving up on it.
+        EdgeCase{"NonBlockingPipesGetEveryAnswer", {"--script"}, LongScript(), 0, "", 2001, kBardAtSix,
+                 Via::NonBlockingPipes},
+        EdgeCase{"NonBlockingPipesGetEveryJsonAnswer", {"--script", "--json"}, LongScript(), 0, "", 2001, {},
+                 Via::NonBlockingPipes}),
+    CaseName<EdgeCase>);
+
+}  // namespace
+}  // namespace skillcalc::cli_test
