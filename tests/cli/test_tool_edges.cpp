@@ -67,5 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                  Via::NonBlockingPipes}),
     CaseName<EdgeCase>);
 
+// A plan code given to --compare next to the same text given to a shell as
+// the tool's arguments: both read the same words, so both accept or refuse.
+struct ShellCase {
+    const char* name;
+    std::string code;
+    int status;  // of both
+};
+void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
+
+class CodeWords : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(CodeWords, ReadAsAShellReadsThem) {
+    const ShellCase& c = GetParam();
+    const CliResult compared = RunCli({"--compare", c.code, "Bard"});
+    EXPECT_EQ(compared.status, c.status) << compared.err;
+    const CliResult shell = RunCliThroughShell(c.code);
+    EXPECT_EQ(shell.status, c.status) << shell.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanTool, CodeWords,
+    ::testing::Values(ShellCase{"TrailingLoneBackslashIsKept", "Bard 10 Regrowth=5\\", 2},
+                      ShellCase{"TrailingLoneBackslashAfterAQuote", "Bard 10 'Regrowth=5'\\", 2},
+                      ShellCase{"TrailingEscapedBackslash", "Bard 10 Regrowth=5\\\\", 2},
+                      ShellCase{"TrailingEscapedBlank", "Bard 10 Regrowth=5\\ ", 2},
+                      ShellCase{"EscapedLetters", "Bard 10 Re\\growth=\\5", 0},
+                      ShellCase{"PlainWords", "Bard 10 Regrowth=5", 0}),
+    CaseName<ShellCase>);
+
 }  // namespace
 }  // namespace skillcalc::cli_test
