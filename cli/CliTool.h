@@ -63,6 +63,9 @@ std::string ClassNames();  // "Bard, Blademaster, ..."
 // code given to --compare and a script's command. A line break ends the
 // text, escaped or not (a shell joins an escaped one to the next line).
 std::string_view TrimmedWords(std::string_view text);
+// The same for a script's command, whose line ending is already gone: only
+// spaces and tabs are blanks there, so a carriage return is kept as text.
+std::string_view TrimmedBlanks(std::string_view text);
 
 // --- Render.cpp ---
 

@@ -17,7 +17,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view text) { return TrimmedWords(text); }
+std::string_view Trimmed(std::string_view text) { return TrimmedBlanks(text); }
 
 // Splits off the first word; the rest comes back trimmed.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
@@ -36,7 +36,9 @@ bool IsCommentStart(char c) { return c == '#'; }
 // or a comment, which get no answer at any length.
 ReadResult ReadLine(std::streambuf& in, std::string& line) {
     line.clear();
-    bool readAny = false, tooLong = false, blank = true, comment = false;
+    // Only spaces and tabs are blanks; a carriage return is one only as the
+    // first half of a CR LF ending, so it is judged by the byte after it.
+    bool readAny = false, tooLong = false, blank = true, comment = false, carriageReturn = false;
     const auto finish = [&] {
         if (!tooLong && !line.empty() && line.back() == '\r') line.pop_back();
         if (!tooLong && line.size() <= kMaxScriptLine) return ReadResult::Line;
@@ -48,10 +50,11 @@ ReadResult ReadLine(std::streambuf& in, std::string& line) {
         readAny = true;
         const char byte = std::char_traits<char>::to_char_type(c);
         if (byte == '\n') return finish();
-        if (blank && !IsBlank(byte) && byte != '\r') {
+        if (blank && (carriageReturn || (!IsBlank(byte) && byte != '\r'))) {
             blank = false;
-            comment = IsCommentStart(byte);
+            comment = !carriageReturn && IsCommentStart(byte);
         }
+        carriageReturn = byte == '\r';
         // One byte more than the limit: room for the CR of a CR LF ending.
         if (line.size() <= kMaxScriptLine)
             line.push_back(byte);

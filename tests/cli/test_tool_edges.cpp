@@ -64,7 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"NonBlockingPipesGetEveryAnswer", {"--script"}, LongScript(), 0, "", 2001, kBardAtSix,
                  Via::NonBlockingPipes},
         EdgeCase{"NonBlockingPipesGetEveryJsonAnswer", {"--script", "--json"}, LongScript(), 0, "", 2001, {},
-                 Via::NonBlockingPipes}),
+                 Via::NonBlockingPipes},
+        // Only spaces and tabs are blanks in a script; CR LF still ends a line.
+        EdgeCase{"CarriageReturnStartingALineIsNoBlank", {"--script"}, "\ropen Bard\n", 1, "", 1,
+                 "error: unknown command '?open'; commands: open, level, step, type, set, explain, code, "
+                 "print, path, goal"},
+        EdgeCase{"CarriageReturnBeforeACommentIsNoBlank", {"--script"}, "\r# note\n", 1, "", 1,
+                 "error: unknown command '?#'; commands: open, level, step, type, set, explain, code, print, "
+                 "path, goal"},
+        EdgeCase{"CrLfEndsALine", {"--script"}, "open Bard\r\n  \r\n# note\r\n", 0, "", 1, kBardAtSix},
+        EdgeCase{"CarriageReturnBeforeCrLfStaysInTheWord", {"--script"}, "open Bard\r\r\n", 1, "", 1,
+                 "error: unknown class 'Bard?' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
+                 "Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)"}),
     CaseName<EdgeCase>);
 
 // A plan code given to --compare next to the same text given to a shell as
