@@ -297,9 +297,15 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         throw UsageError{Printable(error.what(), kMaxParserMessage)};
     }
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
-    const bool hasClass = app.count("CLASS") > 0;
+    bool hasClass = app.count("CLASS") > 0;
     const bool comparing = app.count("--compare") > 0;
     const bool script = app.count("--script") > 0;
+    // --script takes its FILE after other options too (--script --json FILE,
+    // --script -- FILE): the parser gives it to CLASS then.
+    if (script && scriptPath.empty() && hasClass && arguments.empty()) {
+        scriptPath = className;
+        hasClass = false;
+    }
     if (names) {
         if (!arguments.empty()) throw UsageError{"--names takes one CLASS at most"};
         if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};

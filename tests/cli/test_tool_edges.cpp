@@ -39,7 +39,11 @@ constexpr const char* kBardAtSix =
     "Bard level 6: points left 23 of 23 | Regrowth 1 [1/6] 0 pts 0% | Nurture 1 [1/6] 0 pts 0% | Music 1 [1/6] 0 "
     "pts 0% | Blades 1 [1/6] 0 pts 0% | Blunts 1 [1/6] 0 pts 0%";
 
-class ToolEdge : public ::testing::TestWithParam<EdgeCase> {};
+class ToolEdge : public ::testing::TestWithParam<EdgeCase> {
+protected:
+    // The script file the cases name, in the test's folder of the build tree.
+    static void SetUpTestSuite() { std::ofstream("edge-script.txt") << "code\nopen Bard\n"; }
+};
 
 TEST_P(ToolEdge, AnswersAsOverPlainFiles) {
     const EdgeCase& c = GetParam();
@@ -75,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"CrLfEndsALine", {"--script"}, "open Bard\r\n  \r\n# note\r\n", 0, "", 1, kBardAtSix},
         EdgeCase{"CarriageReturnBeforeCrLfStaysInTheWord", {"--script"}, "open Bard\r\r\n", 1, "", 1,
                  "error: unknown class 'Bard?' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
-                 "Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)"}),
+                 "Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)"},
+        // --script finds its FILE after its other options too.
+        EdgeCase{"ScriptFileAfterJson", {"--script", "--json", "edge-script.txt"}, "", 1, "", 2,
+                 R"({"error":"no class is open; start with 'open CLASS'"})"},
+        EdgeCase{"ScriptFileAfterDoubleDash", {"--script", "--", "edge-script.txt"}, "", 1, "", 2,
+                 "error: no class is open; start with 'open CLASS'"},
+        EdgeCase{"ScriptFileAfterJsonAndDoubleDash", {"--json", "--script", "--", "edge-script.txt"}, "", 1, "",
+                 2, R"({"error":"no class is open; start with 'open CLASS'"})"},
+        EdgeCase{"ScriptTakesOneFile", {"--script", "edge-script.txt", "edge-script.txt"}, "", 2,
+                 "skillcalc-cli: --script takes no CLASS\n"}),
     CaseName<EdgeCase>);
 
 // A plan code given to --compare next to the same text given to a shell as
