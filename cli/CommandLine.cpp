@@ -243,8 +243,37 @@ void RefuseBracketLists(int argc, const char* const* argv) {
     }
 }
 
-int Run(int argc, const char* const* argv, const Streams& io) {
-    RefuseBracketLists(argc, argv);
+// The arguments as the parser should get them: the parser takes no FILE for
+// --script from behind "--", and would read a FILE starting with '-' there
+// as an option, so "--script -- FILE" is given to it as "--script=FILE".
+struct ParserArguments {
+    std::vector<std::string> joined;
+    std::vector<const char*> argv;
+};
+ParserArguments ForParser(int argc, const char* const* argv) {
+    ParserArguments arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") {
+            const bool afterScript = i > 1 && std::string_view(argv[i - 1]) == "--script";
+            if (afterScript && i + 2 == argc) {
+                arguments.joined.push_back("--script=" + std::string(argv[i + 1]));
+                arguments.argv.back() = arguments.joined.back().c_str();
+                break;
+            }
+            for (; i < argc; ++i) arguments.argv.push_back(argv[i]);
+            break;
+        }
+        arguments.argv.push_back(argv[i]);
+    }
+    return arguments;
+}
+
+int Run(int argc, const char* const* originalArgv, const Streams& io) {
+    RefuseBracketLists(argc, originalArgv);
+    const ParserArguments parserArguments = ForParser(argc, originalArgv);
+    argc = static_cast<int>(parserArguments.argv.size());
+    const char* const* argv = parserArguments.argv.data();
     CLI::App app{"skillcalc-cli: plan the specialization points of a class without the windows.", "skillcalc-cli"};
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));

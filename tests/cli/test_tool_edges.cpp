@@ -42,7 +42,9 @@ constexpr const char* kBardAtSix =
 class ToolEdge : public ::testing::TestWithParam<EdgeCase> {
 protected:
     // The script file the cases name, in the test's folder of the build tree.
-    static void SetUpTestSuite() { std::ofstream("edge-script.txt") << "code\nopen Bard\n"; }
+    static void SetUpTestSuite() {
+        for (const char* name : {"edge-script.txt", "-edge-script.txt"}) std::ofstream(name) << "code\nopen Bard\n";
+    }
 };
 
 TEST_P(ToolEdge, AnswersAsOverPlainFiles) {
@@ -87,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: no class is open; start with 'open CLASS'"},
         EdgeCase{"ScriptFileAfterJsonAndDoubleDash", {"--json", "--script", "--", "edge-script.txt"}, "", 1, "",
                  2, R"({"error":"no class is open; start with 'open CLASS'"})"},
+        EdgeCase{"ScriptFileLikeAnOptionAfterDoubleDash", {"--script", "--", "-edge-script.txt"}, "", 1, "", 2,
+                 "error: no class is open; start with 'open CLASS'"},
         EdgeCase{"ScriptTakesOneFile", {"--script", "edge-script.txt", "edge-script.txt"}, "", 2,
                  "skillcalc-cli: --script takes no CLASS\n"}),
     CaseName<EdgeCase>);
