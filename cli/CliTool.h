@@ -47,6 +47,7 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 
 using skillcalc::EqualsIgnoringCase;
 using skillcalc::LineNames;
+using skillcalc::OutOfRangeText;
 using skillcalc::ParsedNumber;
 using skillcalc::ParseInteger;
 using skillcalc::Quoted;
@@ -92,9 +93,10 @@ struct ComparedPlan {
 std::string CompareText(const ComparedPlan& a, const ComparedPlan& b, bool colour);
 Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
 
-// Why the line's slider refused `value` (nothing: a number too large to
-// hold), naming what would make the step possible.
-std::string RefusalReason(const PlannerState& state, std::size_t line, std::optional<int> value);
+// Why the line's slider refused `value`, read from `valueText` (a number
+// too large to hold says so), naming what would make the step possible.
+std::string RefusalReason(const PlannerState& state, std::size_t line, const ParsedNumber& value,
+                          std::string_view valueText);
 
 // --- Files.cpp ---
 

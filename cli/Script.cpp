@@ -150,7 +150,9 @@ Reply Session::Open(std::string_view args) {
 Reply Session::Level(std::string_view args) {
     const ParsedNumber level = ParseInteger(args);
     if (!level.IsValid() || level.value < kFirstLevel || level.value > kLastLevel)
-        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args));
+        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args) +
+                            (level.kind == ParsedNumber::Kind::OutOfRange ? " (" + std::string(OutOfRangeText(args)) + ")"
+                                                                           : std::string()));
     ChangeLevel(*state_, level.value - kFirstLevel);
     return Reply::State();
 }
@@ -189,8 +191,7 @@ Reply Session::Set(std::string_view args) {
         return Reply::Error("the value must be a whole number, not " + Quoted(valueText));
     if (!value.IsValid() || !MoveSlider(*state_, *line, value.value))
         return Reply::Error("cannot set " + std::string(state_->profile->lines[*line].caption) + " to " +
-                            Quoted(valueText) + ": " +
-                            RefusalReason(*state_, *line, value.IsValid() ? std::optional<int>(value.value) : std::nullopt));
+                            Quoted(valueText) + ": " + RefusalReason(*state_, *line, value, valueText));
     return Reply::State();
 }
 

@@ -596,8 +596,12 @@ PlanRequest ReadPlanWords(std::span<const std::string> words, std::span<const Cl
             const ParsedNumber level = ParseInteger(word);
             if (i > 1 && level.kind == ParsedNumber::Kind::Malformed)
                 return Refused(i + 1, "malformed step " + Quoted(word) + ": expected LINE=N or a level");
-            if (!IsLevelNumber(level))
-                return Refused(i + 1, "bad level " + Quoted(word) + ": choose a whole number from 6 to 50");
+            if (!IsLevelNumber(level)) {
+                const std::string why = level.kind == ParsedNumber::Kind::OutOfRange
+                                            ? std::string(OutOfRangeText(word)) + "; "
+                                            : std::string();
+                return Refused(i + 1, "bad level " + Quoted(word) + ": " + why + "choose a whole number from 6 to 50");
+            }
             step.value = level;
             request.steps.push_back(std::move(step));
             continue;

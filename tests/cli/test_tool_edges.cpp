@@ -73,15 +73,60 @@ INSTANTIATE_TEST_SUITE_P(
                  Via::NonBlockingPipes},
         // Only spaces and tabs are blanks in a script; CR LF still ends a line.
         EdgeCase{"CarriageReturnStartingALineIsNoBlank", {"--script"}, "\ropen Bard\n", 1, "", 1,
-                 "error: unknown command '?open'; commands: open, level, step, type, set, explain, code, "
+                 "error: unknown command '\\x0Dopen'; commands: open, level, step, type, set, explain, code, "
                  "print, path, goal"},
         EdgeCase{"CarriageReturnBeforeACommentIsNoBlank", {"--script"}, "\r# note\n", 1, "", 1,
-                 "error: unknown command '?#'; commands: open, level, step, type, set, explain, code, print, "
+                 "error: unknown command '\\x0D#'; commands: open, level, step, type, set, explain, code, print, "
                  "path, goal"},
         EdgeCase{"CrLfEndsALine", {"--script"}, "open Bard\r\n  \r\n# note\r\n", 0, "", 1, kBardAtSix},
         EdgeCase{"CarriageReturnBeforeCrLfStaysInTheWord", {"--script"}, "open Bard\r\r\n", 1, "", 1,
-                 "error: unknown class 'Bard?' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
+                 "error: unknown class 'Bard\\x0D' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
                  "Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)"},
+        // Messages quote what was typed, in its own characters.
+        EdgeCase{"EmptyPriorityEntryNamedByPosition", {"--path", "Bard", "12", "--priority", "music,,regrowth"}, "",
+                 2, "skillcalc-cli: --priority: entry 2 of the priority 'music,,regrowth' is empty\n"},
+        EdgeCase{"LevelTooLarge", {"Bard", "99999999999"}, "", 2,
+                 "skillcalc-cli: bad level '99999999999': too large; choose a whole number from 6 to 50\n"},
+        EdgeCase{"LevelTooSmall", {"Bard", "--", "-99999999999"}, "", 2,
+                 "skillcalc-cli: bad level '-99999999999': too small; choose a whole number from 6 to 50\n"},
+        EdgeCase{"SpecLevelTooLarge", {"Bard", "Regrowth=99999999999"}, "", 1,
+                 "skillcalc-cli: 'Regrowth=99999999999' refused: too large; Regrowth allows 1 to 6 at level 6 (the "
+                 "level)\n",
+                 9},
+        EdgeCase{"GoalTooLarge", {"--goal", "Bard", "Regrowth=99999999999"}, "", 2,
+                 "skillcalc-cli: --goal: the spec level in 'Regrowth=99999999999' must be a whole number from 1 up "
+                 "(too large)\n"},
+        EdgeCase{"ScriptNumbersTooLarge", {"--script"}, "open Bard\nlevel 99999999999\nset Regrowth 99999999999\n", 1,
+                 "", 3},
+        EdgeCase{"NonAsciiClassShownAsItsCharacters", {"Bärd"}, "", 2,
+                 "skillcalc-cli: unknown class 'Bärd' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
+                 "Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)\n"},
+        EdgeCase{"NonAsciiLineShownAsItsCharacters", {"Bard", "Rëgrowth=5"}, "", 2,
+                 "skillcalc-cli: Bard has no line 'Rëgrowth' (lines: Regrowth, Nurture, Music, Blades, Blunts, or "
+                 "their numbers 1 to 5)\n"},
+        EdgeCase{"NonAsciiInAScriptAnswer", {"--script"}, "open Bärd\n", 1, "", 1,
+                 "error: unknown class 'Bärd' (classes: Bard, Blademaster, Champion, Druid, Eldritch, Enchanter, "
+                 "Hero, Mentalist, Nightshade, Ranger, Warden)"},
+        EdgeCase{"NonAsciiInTheParsersMessage", {"--bögus"}, "", 2,
+                 "skillcalc-cli: The following argument was not expected: --bögus\n"},
+        EdgeCase{"ControlsAndInvalidBytesEscaped", {"B\x1b[1m\xff\u202e"}, "", 2,
+                 "skillcalc-cli: unknown class 'B\\x1B[1m\\xFF\\u{202E}' (classes: Bard, Blademaster, Champion, "
+                 "Druid, Eldritch, Enchanter, Hero, Mentalist, Nightshade, Ranger, Warden)\n"},
+        // Options without a value or given twice, in the tool's own words.
+        EdgeCase{"PriorityWithAnEmptyValue", {"--path", "Bard", "--priority="}, "", 2,
+                 "skillcalc-cli: --priority needs a value: LINE,LINE,...\n"},
+        EdgeCase{"PriorityWithoutAValue", {"--path", "Bard", "--priority"}, "", 2,
+                 "skillcalc-cli: --priority needs a value: LINE,LINE,...\n"},
+        EdgeCase{"ColourWithoutAValue", {"Bard", "--color="}, "", 2,
+                 "skillcalc-cli: --color needs a value: auto, always or never\n"},
+        EdgeCase{"RepeatedColour", {"Bard", "--color", "never", "--color=never"}, "", 2,
+                 "skillcalc-cli: --color is given more than once; give it once\n"},
+        EdgeCase{"RepeatedPriority", {"--path", "Bard", "--priority", "music", "--priority", "blades"}, "", 2,
+                 "skillcalc-cli: --priority is given more than once; give it once\n"},
+        EdgeCase{"RepeatedCompare", {"--compare", "Bard", "Bard", "--compare", "Bard", "Bard"}, "", 2,
+                 "skillcalc-cli: --compare is given more than once; give it once\n"},
+        EdgeCase{"RepeatedScript", {"--script", "a", "--script"}, "", 2,
+                 "skillcalc-cli: --script is given more than once; give it once\n"},
         // --script finds its FILE after its other options too.
         EdgeCase{"ScriptFileAfterJson", {"--script", "--json", "edge-script.txt"}, "", 1, "", 2,
                  R"({"error":"no class is open; start with 'open CLASS'"})"},
