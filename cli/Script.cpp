@@ -77,7 +77,7 @@ struct Reply {
     std::string error;     // the message, or the code for Code
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
-    Json json;  // for Answer, with its one-line text in `error`
+    Json json;  // for Answer in JSON mode; in text mode its one-line text is in `error`
 
     static Reply State() { return {}; }
     static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt, {}}; }
@@ -92,6 +92,8 @@ struct Reply {
 
 class Session {
 public:
+    // `json`: answers are printed as JSON, so only that form is built.
+    explicit Session(bool json) : json_(json) {}
     Reply Run(std::string_view commandLine);
     const PlannerState& State() const { return *state_; }
 
@@ -122,6 +124,7 @@ private:
         Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
     };
 
+    bool json_;
     std::optional<PlannerState> state_;
 };
 
@@ -224,7 +227,8 @@ Reply Session::Path(std::string_view args) {
     if (!priority.error.empty()) return Reply::Error(priority.error);
     const LevellingPathResult path = LevellingPath(*state_->profile, *state_, priority.lines);
     if (!path.error.empty()) return Reply::Error("no path: " + path.error);
-    return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, PathSummary(*state_->profile, path));
+    if (json_) return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, {});
+    return Reply::AnswerOf({}, PathSummary(*state_->profile, path));
 }
 
 Reply Session::Goal(std::string_view args) {
@@ -235,8 +239,8 @@ Reply Session::Goal(std::string_view args) {
     if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
     const GoalResult goal = AbilityGoal(profile, read.wanted);
     if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
-    return Reply::AnswerOf(GoalJson(profile, goal),
-                           GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+    if (json_) return Reply::AnswerOf(GoalJson(profile, goal), {});
+    return Reply::AnswerOf({}, GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {
@@ -259,7 +263,7 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
 }  // namespace
 
 int RunScript(std::istream& in, std::ostream& out, bool json) {
-    Session session;
+    Session session(json);
     bool refused = false;
     std::string text;
     for (ReadResult result; (result = ReadLine(*in.rdbuf(), text)) != ReadResult::End;) {
