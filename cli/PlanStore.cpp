@@ -324,8 +324,10 @@ StoredChange ChangePlanFile(const std::string& path, const std::function<PlanCha
     result.change = operation(result.file);
     if (!result.change.ok() || !result.change.changed) return result;
     if (const std::string failed = Replace(path, WritePlanFile(result.file), existed ? &oldText : nullptr, mode);
-        !failed.empty())
+        !failed.empty()) {
+        result.file = ReadPlanFile(oldText, CatalogueProfiles());  // as it still is on disk
         return fail(failed);
+    }
     return result;
 }
 

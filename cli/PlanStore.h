@@ -29,7 +29,7 @@ StoredPlans LoadPlanFile(const std::string& path);
 // What one change did. `failure` is the one line that says the file could
 // not be read, locked or written (PlanFileFailure); `change` is the
 // operation's own answer (a refusal in change.error); `file` is the file as
-// read, with the change applied.
+// it is on disk now: as read, with the change applied when it was written.
 struct StoredChange {
     std::string failure;
     PlanChange change;
