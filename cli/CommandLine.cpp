@@ -72,8 +72,23 @@ Run a script:
     print           the state
     path [LINE,...] the levelling path of the plan, in that priority
     goal LINE=N ... the lowest level holding those spec levels
+    save NAME       save the plan under NAME in the plans file
+    load NAME       open the saved plan NAME
+    plans           the saved plans
   A refused command changes nothing and the script goes on; an answer
   that cannot be written ends it.
+
+Saved plans:
+  skillcalc-cli --save NAME [--replace] CLASS [LEVEL] [LINE=N ...]
+  saves the plan's code under NAME (1 to 80 characters, unique ignoring
+  case); a name already saved is replaced only with --replace.
+  skillcalc-cli --plans [--json | --names]   lists them in file order
+  skillcalc-cli --forget NAME | --rename OLD NEW
+  @NAME stands for a saved plan wherever a plan is given:
+  skillcalc-cli @"Bard healer" --json, --compare @A @B, --path @A.
+  The plans file is $XDG_DATA_HOME/skillcalc/plans.txt
+  (~/.local/share/skillcalc/plans.txt), shared with the windows, or
+  --library FILE. Lines of it that cannot be read are kept and reported.
 
 Names for completion:
   skillcalc-cli --names [CLASS]
@@ -84,7 +99,9 @@ Names for completion:
 Exit status:
   0  success
   1  a step or command was refused (the rest still ran),
-     or the output could not be written (a full disk, a closed pipe)
+     or the output could not be written (a full disk, a closed pipe),
+     or a saved plan is not there, its name is taken, or the plans file
+     could not be read, locked or written (it is then as it was)
   2  usage error: unknown class or line, bad level, malformed LINE=N,
      a plan code that cannot be read, a word in brackets
   3  the script could not be read (no such file, a closed standard input)
