@@ -421,9 +421,6 @@ int Run(int argc, const char* const* argv, const Streams& io) {
                     {"--path", options.path}, {"--goal", goal}, {"--save", saving}, {"--plans", plans},
                     {"--forget", forgetting}, {"--rename", renaming}});
     const std::string libraryPath = library.empty() ? DefaultPlanFilePath() : library;
-    if (libraryPath.empty() && (saving || plans || forgetting || renaming || script || className.starts_with('@') ||
-                                (comparing && (compare[0].starts_with('@') || compare[1].starts_with('@')))))
-        throw RefusedError{"there is no plans file: neither XDG_DATA_HOME nor HOME is set; give --library FILE"};
     SavedPlans saved(libraryPath, io.plans, io.err);
     if (plans || forgetting || renaming) {
         if (hasClass) throw UsageError{std::string(plans ? "--plans" : forgetting ? "--forget" : "--rename") +

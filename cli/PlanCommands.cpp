@@ -28,6 +28,9 @@ std::string Padded(const std::string& text, std::size_t width) {
     return text + std::string(width > has ? width - has : 0, ' ');
 }
 
+constexpr std::string_view kNoPlansFile =
+    "there is no plans file: neither XDG_DATA_HOME nor HOME is set; give --library FILE";
+
 }  // namespace
 
 SavedPlans::SavedPlans(std::string path, PlanStoreAccess store, std::ostream& err)
@@ -55,6 +58,7 @@ std::string SavedPlans::Unknown(const PlanFile& file, std::string_view name) con
 
 SavedPlans::Listed SavedPlans::List() {
     if (!store_.load) return {PlansOf(memory_), {}};
+    if (path_.empty()) return {{}, std::string(kNoPlansFile)};
     const StoredPlans stored = store_.load(path_);
     if (!stored.failure.empty()) return {{}, "cannot read the plans file " + path_ + ": " + stored.failure};
     Report(stored.file);
@@ -62,6 +66,7 @@ SavedPlans::Listed SavedPlans::List() {
 }
 
 SavedPlans::Found SavedPlans::Code(std::string_view name) {
+    if (store_.load && path_.empty()) return {{}, std::string(kNoPlansFile)};
     const StoredPlans stored = store_.load ? store_.load(path_) : StoredPlans{memory_, {}};
     if (!stored.failure.empty()) return {{}, "cannot read the plans file " + path_ + ": " + stored.failure};
     Report(stored.file);
@@ -72,6 +77,7 @@ SavedPlans::Found SavedPlans::Code(std::string_view name) {
 
 std::string SavedPlans::Change(const std::function<PlanChange(PlanFile&)>& operation) {
     if (!store_.change) return operation(memory_).error;
+    if (path_.empty()) return std::string(kNoPlansFile);
     const StoredChange stored = store_.change(path_, operation);
     Report(stored.file);
     if (!stored.failure.empty()) return stored.failure;

@@ -173,6 +173,19 @@ TEST(SavedPlans, DefaultFileFollowsXdgDataHome) {
     EXPECT_EQ(RunProgram(SKILLCALC_CLI_PATH, {"--plans", "--names"}, {data, home}).out, "a\n");
 }
 
+// Without HOME and XDG_DATA_HOME only what needs the plans file is refused.
+TEST(SavedPlans, NoPlansFileWithoutAHome) {
+    const std::vector<std::string> homeless{"HOME=", "XDG_DATA_HOME="};
+    const CliResult saved = RunProgram(SKILLCALC_CLI_PATH, {"--save", "a", "Bard"}, homeless);
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(saved.err, "skillcalc-cli: there is no plans file: neither XDG_DATA_HOME nor HOME is set; give --library FILE\n");
+    const CliResult script = RunProgram("/bin/sh", {"-c", "printf 'open Bard\\nplans\\n' | \"$SKILLCALC_CLI\" --script"}, homeless);
+    EXPECT_EQ(script.status, 1);
+    const std::vector<std::string> answers = Lines(script.out);
+    ASSERT_EQ(answers.size(), 2u) << script.out;
+    EXPECT_EQ(answers[1], "error: there is no plans file: neither XDG_DATA_HOME nor HOME is set; give --library FILE");
+}
+
 TEST(SavedPlans, BackupHoldsTheVersionBeforeTheChange) {
     const std::filesystem::path file = FreshPlansFolder() / "plans.txt";
     WriteFile(file, kTwoPlans);
