@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "print, path, goal"},
         EdgeCase{"CarriageReturnBeforeACommentIsNoBlank", {"--script"}, "\r# note\n", 1, "", 1,
                  "error: unknown command '\\x0D#'; commands: open, level, step, type, set, explain, code, print, "
-                 "path, goal"},
+                 "path, goal, save, load, plans"},
         EdgeCase{"CrLfEndsALine", {"--script"}, "open Bard\r\n  \r\n# note\r\n", 0, "", 1, kBardAtSix},
         EdgeCase{"CarriageReturnBeforeCrLfStaysInTheWord", {"--script"}, "open Bard\r\r\n", 1, "", 1,
                  "error: unknown class 'Bard\\x0D' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
