@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only spaces and tabs are blanks in a script; CR LF still ends a line.
         EdgeCase{"CarriageReturnStartingALineIsNoBlank", {"--script"}, "\ropen Bard\n", 1, "", 1,
                  "error: unknown command '\\x0Dopen'; commands: open, level, step, type, set, explain, code, "
-                 "print, path, goal"},
+                 "print, path, goal, save, load, plans"},
         EdgeCase{"CarriageReturnBeforeACommentIsNoBlank", {"--script"}, "\r# note\n", 1, "", 1,
                  "error: unknown command '\\x0D#'; commands: open, level, step, type, set, explain, code, print, "
                  "path, goal, save, load, plans"},
