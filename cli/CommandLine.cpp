@@ -8,7 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <exception>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -71,8 +73,23 @@ Run a script:
     print           the state
     path [LINE,...] the levelling path of the plan, in that priority
     goal LINE=N ... the lowest level holding those spec levels
+    save NAME       save the plan under NAME in the plans file
+    load NAME       open the saved plan NAME
+    plans           the saved plans
   A refused command changes nothing and the script goes on; an answer
   that cannot be written ends it.
+
+Saved plans:
+  skillcalc-cli --save NAME [--replace] CLASS [LEVEL] [LINE=N ...]
+  saves the plan's code under NAME (1 to 80 characters, unique ignoring
+  case); a name already saved is replaced only with --replace.
+  skillcalc-cli --plans [--json | --names]   lists them in file order
+  skillcalc-cli --forget NAME | --rename OLD NEW
+  @NAME stands for a saved plan wherever a plan is given:
+  skillcalc-cli @"Bard healer" --json, --compare @A @B, --path @A.
+  The plans file is $XDG_DATA_HOME/skillcalc/plans.txt
+  (~/.local/share/skillcalc/plans.txt), shared with the windows, or
+  --library FILE. Lines of it that cannot be read are kept and reported.
 
 Names for completion:
   skillcalc-cli --names [CLASS]
@@ -83,7 +100,9 @@ Names for completion:
 Exit status:
   0  success
   1  a step or command was refused (the rest still ran),
-     or the output could not be written (a full disk, a closed pipe)
+     or the output could not be written (a full disk, a closed pipe),
+     or a saved plan is not there, its name is taken, or the plans file
+     could not be read, locked or written (it is then as it was)
   2  usage error: unknown class or line, bad level, malformed LINE=N,
      a plan code that cannot be read, a word in brackets
   3  the script could not be read (no such file, a closed standard input)
@@ -100,6 +119,12 @@ struct UsageError {
 };
 
 struct InputError {
+    std::string message;
+};
+
+// A refused change of the saved plans, or a saved plan that is not there:
+// exit status 1.
+struct RefusedError {
     std::string message;
 };
 
@@ -122,24 +147,37 @@ bool Coloured(const Options& options, const Streams& io) {
     return io.outIsTerminal && !io.noColor;
 }
 
-int RunPlan(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
-            const Streams& io) {
+// The words of CLASS [LEVEL] [LINE=N ...], each checked before anything
+// runs, so a usage error prints no plan.
+PlanRequest ReadPlanRequest(std::string_view className, const std::vector<std::string>& arguments) {
     std::vector<std::string> words{std::string(className)};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    // Every word is checked before anything runs, so a usage error prints no plan.
-    const PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
+    PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
     if (!request.error.empty()) throw UsageError{request.error};
-    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
-    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
+    return request;
+}
+
+// The plan the steps make, each refused step named on standard error.
+PlannerState Replay(const PlanRequest& request, const Streams& io, bool& refused) {
     PlannerState state = LoadPlanner(*request.profile);
-    bool refused = false;
+    refused = false;
     for (const PlanStep& step : request.steps) {
         if (ApplyPlanStep(state, step).empty()) continue;
-        const std::optional<int> value = step.value.IsValid() ? std::optional<int>(step.value.value) : std::nullopt;
-        io.err << "skillcalc-cli: " << Quoted(step.word) << " refused: " << RefusalReason(state, step.line, value)
-               << "\n";
+        const std::string_view valueText = std::string_view(step.word).substr(step.word.rfind('=') + 1);
+        io.err << "skillcalc-cli: " << Quoted(step.word)
+               << " refused: " << RefusalReason(state, step.line, step.value, valueText) << "\n";
         refused = true;
     }
+    return state;
+}
+
+int RunPlan(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
+            const Streams& io) {
+    const PlanRequest request = ReadPlanRequest(className, arguments);
+    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
+    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
+    bool refused = false;
+    const PlannerState state = Replay(request, io, refused);
     if (options.path) {
         const int status = PrintPath(state, priority.lines, options.json, io.out, io.err);
         return refused ? kExitRefused : status;
@@ -207,15 +245,62 @@ int RunNames(const std::string& className, const Streams& io) {
     return kExitSuccess;
 }
 
+// The words of the saved plan that `word` names when it is @NAME, else `word` itself.
+std::vector<std::string> SavedWords(SavedPlans& saved, const std::string& word) {
+    if (!word.starts_with('@')) return {word};
+    const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
+    if (!found.error.empty()) throw RefusedError{found.error};
+    return SplitPlanWords(found.code).words;
+}
+
+std::string SavedCode(SavedPlans& saved, const std::string& word) {
+    if (!word.starts_with('@')) return word;
+    const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
+    if (!found.error.empty()) throw RefusedError{found.error};
+    return found.code;
+}
+
+void Check(const std::string& error) {
+    if (!error.empty()) throw RefusedError{error};
+}
+
+// --save NAME CLASS [LEVEL] [LINE=N ...]: the plan's own code is saved, and
+// only a plan every step of which was taken.
+int RunSave(const std::string& name, bool replace, std::string_view className,
+            const std::vector<std::string>& arguments, SavedPlans& saved, const Streams& io) {
+    const PlanRequest request = ReadPlanRequest(className, arguments);
+    bool refused = false;
+    const PlannerState state = Replay(request, io, refused);
+    if (refused) throw RefusedError{"nothing was saved: the plan is not the one the words ask for"};
+    const PlanCodeText written = WritePlanCode(state);
+    if (!written.code) throw RefusedError{written.error};
+    Check(saved.Save(name, *written.code, replace, " Give --replace to replace it."));
+    return kExitSuccess;
+}
+
+int RunPlans(bool names, const Options& options, SavedPlans& saved, const Streams& io) {
+    const SavedPlans::Listed listed = saved.List();
+    Check(listed.error);
+    if (names)
+        for (const SavedPlan& plan : listed.plans) io.out << plan.name << "\n";
+    else if (options.json)
+        io.out << JsonText(PlansJson(listed.plans), 2) << "\n";
+    else if (listed.plans.empty())
+        io.out << "No plans are saved in " << saved.Path() << ".\n";
+    else
+        io.out << PlansText(listed.plans, Coloured(options, io));
+    return kExitSuccess;
+}
+
 // The script of --script FILE; "-" and no FILE are standard input.
-int RunScriptFrom(const std::string& path, const Options& options, const Streams& io) {
+int RunScriptFrom(const std::string& path, const Options& options, SavedPlans& saved, const Streams& io) {
     const bool standardInput = path.empty() || path == "-";
     std::unique_ptr<std::streambuf> file;
     if (!standardInput)
         file = io.openScript ? io.openScript(path) : std::make_unique<std::stringbuf>();
     std::istream fileStream(file.get());
     std::istream& in = standardInput ? io.in : fileStream;
-    const int status = RunScript(in, io.out, options.json);
+    const int status = RunScript(in, io.out, options.json, &saved);
     const std::string failure = FailureOf(in.rdbuf());
     if (!failure.empty()) {
         const std::string where = standardInput ? std::string("from standard input") : Quoted(path);
@@ -243,8 +328,88 @@ void RefuseBracketLists(int argc, const char* const* argv) {
     }
 }
 
-int Run(int argc, const char* const* argv, const Streams& io) {
-    RefuseBracketLists(argc, argv);
+// The options that take a value: how many words follow them (the FILE of
+// --script is optional) and what the value is, for the refusals below.
+struct ValueOption {
+    std::string_view name;
+    int words;
+    std::string_view value;
+};
+constexpr std::array kValueOptions{
+    ValueOption{"--color", 1, "auto, always or never"},
+    ValueOption{"--priority", 1, "LINE,LINE,..."},
+    ValueOption{"--script", 0, "[FILE]"},
+    ValueOption{"--compare", 2, "CODE CODE"},
+    ValueOption{"--library", 1, "FILE"},
+    ValueOption{"--save", 1, "NAME"},
+    ValueOption{"--forget", 1, "NAME"},
+    ValueOption{"--rename", 2, "OLD NEW"},
+};
+
+// An option given twice, or given no value, is refused here in the tool's
+// words; the parser would name its own counts ("At Most 1 required").
+void RefuseRepeatedOrEmptyOptions(int argc, const char* const* argv) {
+    std::array<int, kValueOptions.size()> seen{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") return;
+        for (std::size_t o = 0; o < kValueOptions.size(); ++o) {
+            const ValueOption& option = kValueOptions[o];
+            const bool joined = word.starts_with(option.name) && word.size() > option.name.size() &&
+                                word[option.name.size()] == '=';
+            if (word != option.name && !joined) continue;
+            const std::string name(option.name);
+            if (++seen[o] > 1) throw UsageError{name + " is given more than once; give it once"};
+            const bool last = i + option.words >= argc;
+            if (option.words > 0 && (joined ? word.size() == option.name.size() + 1 : last))
+                throw UsageError{name + " needs a value: " + std::string(option.value)};
+            if (!joined) i += option.words;
+        }
+    }
+}
+
+// The arguments as the parser should get them: the parser takes no FILE for
+// --script from behind "--", and would read a FILE starting with '-' there
+// as an option, so "--script -- FILE" is given to it as "--script=FILE".
+struct ParserArguments {
+    std::vector<std::string> joined;
+    std::vector<const char*> argv;
+};
+ParserArguments ForParser(int argc, const char* const* argv) {
+    ParserArguments arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") {
+            const bool afterScript = i > 1 && std::string_view(argv[i - 1]) == "--script";
+            if (afterScript && i + 2 == argc) {
+                arguments.joined.push_back("--script=" + std::string(argv[i + 1]));
+                arguments.argv.back() = arguments.joined.back().c_str();
+                break;
+            }
+            for (; i < argc; ++i) arguments.argv.push_back(argv[i]);
+            break;
+        }
+        arguments.argv.push_back(argv[i]);
+    }
+    return arguments;
+}
+
+// Options that each choose what the tool does: at most one of them is given.
+void RefuseTogether(std::initializer_list<std::pair<std::string_view, bool>> modes) {
+    std::string_view first;
+    for (const auto& [name, given] : modes) {
+        if (!given) continue;
+        if (!first.empty()) throw UsageError{std::string(first) + " and " + std::string(name) + " cannot be given together"};
+        first = name;
+    }
+}
+
+int Run(int argc, const char* const* originalArgv, const Streams& io) {
+    RefuseBracketLists(argc, originalArgv);
+    RefuseRepeatedOrEmptyOptions(argc, originalArgv);
+    const ParserArguments parserArguments = ForParser(argc, originalArgv);
+    argc = static_cast<int>(parserArguments.argv.size());
+    const char* const* argv = parserArguments.argv.data();
     CLI::App app{"skillcalc-cli: plan the specialization points of a class without the windows.", "skillcalc-cli"};
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
@@ -287,7 +452,26 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         ->excludes(codeFlag)
         ->excludes(pathFlag)
         ->excludes(namesFlag);
-    app.add_option("CLASS", className, "the class to plan, e.g. Bard");
+    std::string library, saveName, forgetName;
+    std::vector<std::string> renameNames;
+    bool replace = false, plans = false;
+    app.add_option("--library", library, "the plans file (default: $XDG_DATA_HOME/skillcalc/plans.txt)")
+        ->type_name("FILE");
+    auto* saveOption = app.add_option("--save", saveName, "save the plan given as words under NAME")
+                           ->type_name("NAME")
+                           ->excludes(listFlag)
+                           ->excludes(scriptFlag)
+                           ->excludes(codeFlag)
+                           ->excludes(pathFlag)
+                           ->excludes(namesFlag);
+    app.add_flag("--replace", replace, "with --save: replace a plan saved under NAME")->needs(saveOption);
+    app.add_flag("--plans", plans, "list the saved plans (with --names: their names, one per line)");
+    app.add_option("--forget", forgetName, "delete the saved plan NAME")->type_name("NAME");
+    app.add_option("--rename", renameNames, "rename the saved plan OLD to NEW")
+        ->expected(2)
+        ->type_name("OLD NEW")
+        ->allow_extra_args(false);
+    app.add_option("CLASS", className, "the class to plan, e.g. Bard, or @NAME for a saved plan");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
         app.parse(argc, argv);
@@ -297,9 +481,46 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         throw UsageError{Printable(error.what(), kMaxParserMessage)};
     }
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
-    const bool hasClass = app.count("CLASS") > 0;
+    bool hasClass = app.count("CLASS") > 0;
     const bool comparing = app.count("--compare") > 0;
     const bool script = app.count("--script") > 0;
+    // --script takes its FILE after other options too (--script --json FILE,
+    // --script -- FILE): the parser gives it to CLASS then.
+    if (script && scriptPath.empty() && hasClass && arguments.empty()) {
+        scriptPath = className;
+        hasClass = false;
+    }
+    const bool saving = app.count("--save") > 0, forgetting = app.count("--forget") > 0,
+               renaming = app.count("--rename") > 0;
+    if (app.count("--library") > 0 && library.empty()) throw UsageError{"--library needs a FILE"};
+    if (saving || plans || forgetting || renaming)
+        RefuseTogether({{"--list", list}, {"--names", names && !plans}, {"--script", script}, {"--compare", comparing},
+                    {"--path", options.path}, {"--goal", goal}, {"--save", saving}, {"--plans", plans},
+                    {"--forget", forgetting}, {"--rename", renaming}});
+    const std::string libraryPath = library.empty() ? DefaultPlanFilePath() : library;
+    SavedPlans saved(libraryPath, io.plans, io.err);
+    if (plans || forgetting || renaming) {
+        if (hasClass) throw UsageError{std::string(plans ? "--plans" : forgetting ? "--forget" : "--rename") +
+                                       " takes no plan"};
+        if (options.code || (options.json && !plans) || (names && options.json))
+            throw UsageError{"--code and --json go with a plan, --json also with --plans"};
+        if (plans) return RunPlans(names, options, saved, io);
+        Check(forgetting ? saved.Forget(forgetName) : saved.Rename(renameNames.at(0), renameNames.at(1)));
+        return kExitSuccess;
+    }
+    if (hasClass) {
+        std::vector<std::string> words = SavedWords(saved, className);
+        if (words.empty()) throw RefusedError{"the saved plan " + Quoted(className) + " has no words"};
+        className = words.front();
+        arguments.insert(arguments.begin(), words.begin() + 1, words.end());
+    }
+    if (comparing)
+        for (std::string& code : compare) code = SavedCode(saved, code);
+    if (saving) {
+        if (!hasClass) throw UsageError{"--save NAME needs a plan: CLASS [LEVEL] [LINE=N ...], or @NAME"};
+        if (options.json) throw UsageError{"--save takes no --json"};
+        return RunSave(saveName, replace, className, arguments, saved, io);
+    }
     if (names) {
         if (!arguments.empty()) throw UsageError{"--names takes one CLASS at most"};
         if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};
@@ -315,7 +536,7 @@ int Run(int argc, const char* const* argv, const Streams& io) {
             io.out << (options.json ? JsonText(ClassListJson()) + "\n" : ClassListText());
             return kExitSuccess;
         }
-        return RunScriptFrom(scriptPath, options, io);
+        return RunScriptFrom(scriptPath, options, saved, io);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
     if (goal) return RunGoal(className, arguments, options, io);
@@ -335,6 +556,9 @@ int RunReportingFailures(int argc, const char* const* argv, const Streams& io) {
     } catch (const InputError& error) {
         io.err << "skillcalc-cli: " << error.message << "\n";
         return kExitInput;
+    } catch (const RefusedError& error) {
+        io.err << "skillcalc-cli: " << error.message << "\n";
+        return kExitRefused;
     } catch (const std::exception& error) {
         io.err << "skillcalc-cli: internal error: " << error.what() << "\n";
         return kExitRefused;

@@ -10,6 +10,7 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace skillcalc::cli {
 
@@ -17,7 +18,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view text) { return TrimmedWords(text); }
+std::string_view Trimmed(std::string_view text) { return TrimmedBlanks(text); }
 
 // Splits off the first word; the rest comes back trimmed.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
@@ -36,7 +37,9 @@ bool IsCommentStart(char c) { return c == '#'; }
 // or a comment, which get no answer at any length.
 ReadResult ReadLine(std::streambuf& in, std::string& line) {
     line.clear();
-    bool readAny = false, tooLong = false, blank = true, comment = false;
+    // Only spaces and tabs are blanks; a carriage return is one only as the
+    // first half of a CR LF ending, so it is judged by the byte after it.
+    bool readAny = false, tooLong = false, blank = true, comment = false, carriageReturn = false;
     const auto finish = [&] {
         if (!tooLong && !line.empty() && line.back() == '\r') line.pop_back();
         if (!tooLong && line.size() <= kMaxScriptLine) return ReadResult::Line;
@@ -48,10 +51,11 @@ ReadResult ReadLine(std::streambuf& in, std::string& line) {
         readAny = true;
         const char byte = std::char_traits<char>::to_char_type(c);
         if (byte == '\n') return finish();
-        if (blank && !IsBlank(byte) && byte != '\r') {
+        if (blank && (carriageReturn || (!IsBlank(byte) && byte != '\r'))) {
             blank = false;
-            comment = IsCommentStart(byte);
+            comment = !carriageReturn && IsCommentStart(byte);
         }
+        carriageReturn = byte == '\r';
         // One byte more than the limit: room for the CR of a CR LF ending.
         if (line.size() <= kMaxScriptLine)
             line.push_back(byte);
@@ -74,7 +78,7 @@ struct Reply {
     std::string error;     // the message, or the code for Code
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
-    Json json;  // for Answer, with its one-line text in `error`
+    Json json;  // for Answer in JSON mode; in text mode its one-line text is in `error`
 
     static Reply State() { return {}; }
     static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt, {}}; }
@@ -89,6 +93,8 @@ struct Reply {
 
 class Session {
 public:
+    // `json`: answers are printed as JSON, so only that form is built.
+    Session(bool json, SavedPlans& saved) : json_(json), saved_(saved) {}
     Reply Run(std::string_view commandLine);
     const PlannerState& State() const { return *state_; }
 
@@ -103,6 +109,9 @@ private:
     Reply Code(std::string_view args);
     Reply Path(std::string_view args);
     Reply Goal(std::string_view args);
+    Reply Save(std::string_view args);
+    Reply Load(std::string_view args);
+    Reply Plans(std::string_view args);
 
     std::optional<std::size_t> FindLine(std::string_view nameOrNumber, Reply& refusal) const;
 
@@ -117,8 +126,12 @@ private:
         Command{"set", &Session::Set, true},         Command{"explain", &Session::Explain, true},
         Command{"print", &Session::Print, true},     Command{"code", &Session::Code, true},
         Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
+        Command{"save", &Session::Save, true},       Command{"load", &Session::Load, false},
+        Command{"plans", &Session::Plans, false},
     };
 
+    bool json_;
+    SavedPlans& saved_;
     std::optional<PlannerState> state_;
 };
 
@@ -130,7 +143,7 @@ Reply Session::Run(std::string_view commandLine) {
         return (this->*command.run)(args);
     }
     return Reply::Error("unknown command " + Quoted(name) +
-                        "; commands: open, level, step, type, set, explain, code, print, path, goal");
+                        "; commands: open, level, step, type, set, explain, code, print, path, goal, save, load, plans");
 }
 
 Reply Session::Open(std::string_view args) {
@@ -147,7 +160,9 @@ Reply Session::Open(std::string_view args) {
 Reply Session::Level(std::string_view args) {
     const ParsedNumber level = ParseInteger(args);
     if (!level.IsValid() || level.value < kFirstLevel || level.value > kLastLevel)
-        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args));
+        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args) +
+                            (level.kind == ParsedNumber::Kind::OutOfRange ? " (" + std::string(OutOfRangeText(args)) + ")"
+                                                                           : std::string()));
     ChangeLevel(*state_, level.value - kFirstLevel);
     return Reply::State();
 }
@@ -186,8 +201,7 @@ Reply Session::Set(std::string_view args) {
         return Reply::Error("the value must be a whole number, not " + Quoted(valueText));
     if (!value.IsValid() || !MoveSlider(*state_, *line, value.value))
         return Reply::Error("cannot set " + std::string(state_->profile->lines[*line].caption) + " to " +
-                            Quoted(valueText) + ": " +
-                            RefusalReason(*state_, *line, value.IsValid() ? std::optional<int>(value.value) : std::nullopt));
+                            Quoted(valueText) + ": " + RefusalReason(*state_, *line, value, valueText));
     return Reply::State();
 }
 
@@ -220,7 +234,8 @@ Reply Session::Path(std::string_view args) {
     if (!priority.error.empty()) return Reply::Error(priority.error);
     const LevellingPathResult path = LevellingPath(*state_->profile, *state_, priority.lines);
     if (!path.error.empty()) return Reply::Error("no path: " + path.error);
-    return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, PathSummary(*state_->profile, path));
+    if (json_) return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, {});
+    return Reply::AnswerOf({}, PathSummary(*state_->profile, path));
 }
 
 Reply Session::Goal(std::string_view args) {
@@ -231,8 +246,55 @@ Reply Session::Goal(std::string_view args) {
     if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
     const GoalResult goal = AbilityGoal(profile, read.wanted);
     if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
-    return Reply::AnswerOf(GoalJson(profile, goal),
-                           GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+    if (json_) return Reply::AnswerOf(GoalJson(profile, goal), {});
+    return Reply::AnswerOf({}, GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+}
+
+// A saved plan's name: the words after the command, as `set` reads a caption.
+std::optional<std::string> NameWords(std::string_view args, std::string_view usage, Reply& refusal) {
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty() || words.words.empty()) {
+        refusal = Reply::Error(std::string(usage) + (words.error.empty() ? "" : " (" + words.error + ")"));
+        return std::nullopt;
+    }
+    return JoinedWords(words.words, words.words.size());
+}
+
+Reply Session::Save(std::string_view args) {
+    Reply refusal;
+    const auto name = NameWords(args, "usage: save NAME", refusal);
+    if (!name) return refusal;
+    PlanCodeText written = WritePlanCode(*state_);
+    if (!written.code) return Reply::Error(std::move(written.error));
+    const std::string error = saved_.Save(*name, *written.code, false);
+    if (!error.empty()) return Reply::Error(error);
+    const std::string savedName = CheckPlanName(*name).name.value_or(*name);
+    return Reply::AnswerOf({{"saved", savedName}, {"code", *written.code}},
+                           "saved " + Quoted(savedName) + ": " + *written.code);
+}
+
+Reply Session::Load(std::string_view args) {
+    Reply refusal;
+    const auto name = NameWords(args, "usage: load NAME", refusal);
+    if (!name) return refusal;
+    const SavedPlans::Found found = saved_.Code(*name);
+    if (!found.error.empty()) return Reply::Error(found.error);
+    PlanFromCode read = ReadPlanCode(found.code, CatalogueProfiles());
+    if (!read.state) return Reply::Error(read.error);
+    state_ = std::move(*read.state);
+    return Reply::State();
+}
+
+Reply Session::Plans(std::string_view args) {
+    if (!args.empty()) return Reply::Error("plans takes nothing after it, not " + Quoted(args));
+    const SavedPlans::Listed listed = saved_.List();
+    if (!listed.error.empty()) return Reply::Error(listed.error);
+    std::string text = "plans:";
+    for (const SavedPlan& plan : listed.plans)
+        text += (text.size() > 6 ? " | " : " ") + Quoted(plan.name) + " " + plan.code + " (" +
+                RedMarked(plan.pointsLeftText, plan.pointsLeftRed) + " left)";
+    if (listed.plans.empty()) text += " none";
+    return Reply::AnswerOf({{"plans", PlansJson(listed.plans)}}, text);
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {
@@ -254,8 +316,10 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
 
 }  // namespace
 
-int RunScript(std::istream& in, std::ostream& out, bool json) {
-    Session session;
+int RunScript(std::istream& in, std::ostream& out, bool json, SavedPlans* plans) {
+    std::ostringstream unreported;
+    SavedPlans inMemory({}, {}, unreported);
+    Session session(json, plans ? *plans : inMemory);
     bool refused = false;
     std::string text;
     for (ReadResult result; (result = ReadLine(*in.rdbuf(), text)) != ReadResult::End;) {

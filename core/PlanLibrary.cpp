@@ -70,6 +70,15 @@ SavedPlan Summary(std::string name, std::string code, const PlannerState& state)
             state.pointsLeftRed};
 }
 
+// The name with its ASCII letters in lower case: equal for names that
+// EqualsIgnoringCase takes for the same.
+std::string LoweredName(std::string_view name) {
+    std::string lowered(name);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
 bool HoldsName(const PlanFileLine& line, std::string_view name) {
     return (line.kind == PlanFileLine::Kind::Plan || line.kind == PlanFileLine::Kind::Unreadable) &&
            !line.name.empty() && EqualsIgnoringCase(line.name, name);
@@ -81,14 +90,6 @@ std::optional<std::size_t> LineHolding(const PlanFile& file, std::string_view na
     for (std::size_t i = 0; i < file.lines.size(); ++i)
         if (i != except && HoldsName(file.lines[i], name)) return i;
     return std::nullopt;
-}
-
-// The key under which names that differ only in the case of ASCII letters meet.
-std::string NameKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
 }
 
 std::optional<std::size_t> PlanLine(const PlanFile& file, std::string_view name) {
@@ -203,13 +204,11 @@ PlanName CheckPlanName(std::string_view name) {
 
 PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const> classes) {
     PlanFile file;
+    std::unordered_map<std::string, std::size_t> namesHeld;  // lowered name: its line's index
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         file.byteOrderMark = true;
         text.remove_prefix(kByteOrderMark.size());
     }
-    // The first line holding each name, so that a long file is read in one
-    // pass rather than searched again for every line.
-    std::unordered_map<std::string, std::size_t> firstHolding;
     while (!text.empty()) {
         PlanFileLine line;
         const std::size_t end = text.find('\n');
@@ -239,7 +238,9 @@ PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const
         } else {
             ReadPlanLine(line, trimmed, classes);
             if (!line.name.empty()) {
-                const auto [earlier, first] = firstHolding.try_emplace(NameKey(line.name), file.lines.size());
+                // The first line holding a name, found by its lowered form: a
+                // scan of the earlier lines would make reading quadratic.
+                const auto [earlier, first] = namesHeld.try_emplace(LoweredName(line.name), file.lines.size());
                 if (!first)
                     Unreadable(line, "the name " + NameInMessage(line.name) + " is already used on line " +
                                          std::to_string(earlier->second + 1));

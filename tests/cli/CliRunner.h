@@ -3,6 +3,7 @@
 // Runs the built skillcalc-cli as a child process with given arguments and
 // standard input, and hands back what it wrote and how it ended.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,38 @@ struct CliStreams {
 };
 CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view input, const CliStreams& streams);
 
+// Like RunCli, but standard input and output are pipes the tool finds in
+// non-blocking mode: the input is written only after a pause, and the
+// output is read only after another, so the tool meets both an empty input
+// and a full output.
+CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, std::string_view input);
+
 // Runs any program by its path, with `environment` entries added; the
 // tool's path is in its environment as SKILLCALC_CLI.
 CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment = {});
+
+// A program started in the background with `input` on its standard input;
+// its standard output and error go to temporary files. Killed when it is
+// dropped still running.
+class RunningProgram {
+public:
+    RunningProgram(const std::string& path, const std::vector<std::string>& arguments, std::string_view input = {},
+                   const std::vector<std::string>& environment = {});
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    int pid() const { return pid_; }
+    std::string Output() const;  // what it has written to standard output so far
+    CliResult Wait();            // waits for it to end
+    CliResult Kill(int signal);  // sends `signal`, then waits
+
+private:
+    struct Files;
+    std::unique_ptr<Files> files_;
+    int pid_ = -1;
+};
 
 // The lines of a text, without their '\n'.
 std::vector<std::string> Lines(const std::string& text);
