@@ -4,7 +4,8 @@
 // as one undo step, renames, deletes and brings back, imports a forum post
 // and exports. Every change lands in the plans file on disk; a write that
 // fails says so in one line and changes nothing; the window follows changes
-// that another process makes to the file. The file lives in the build tree.
+// that another process (a shell, the plan tool) makes to the file, and the
+// plan tool lists what the windows saved. The file lives in the build tree.
 #include "Catalogue.h"
 #include "GuiTestSupport.h"
 #include "PlanCodes.h"
@@ -22,6 +23,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +75,13 @@ QStringList SavedOnDisk() {
 }
 
 using Answer = std::function<void(QWidget&)>;
+
+// The plan tool, given by the test's environment.
+QString PlanTool() {
+    const QString tool = qEnvironmentVariable("SKILLCALC_CLI");
+    if (tool.isEmpty()) qFatal("SKILLCALC_CLI names no plan tool");
+    return tool;
+}
 
 // Runs `action` and answers the modal dialogs it opens, in order; each
 // answer closes its dialog. Returns how many dialogs were answered.
@@ -202,6 +213,20 @@ private slots:
         if (!saved.isEmpty()) expected.prepend("Bard 50=" + kFighter);
         QCOMPARE(SavedOnDisk(), expected);
         QCOMPARE(QFileInfo(QFileInfo(planFile()).absolutePath()).permissions() & QFile::ReadOther, QFile::Permissions());
+    }
+
+    void planSavedInAClassWindowIsListedByThePlanTool() {
+        PlannerWindow& window = open(kHealer);
+        QCOMPARE(WithModals([&] { window.savePlan(); }, {TypeName("Bard healer")}), 1u);
+        QProcess tool;
+        tool.start(PlanTool(), {"--plans", "--json"});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QJsonArray plans = QJsonDocument::fromJson(tool.readAllStandardOutput()).array();
+        QCOMPARE(plans.size(), 1);
+        QCOMPARE(plans[0].toObject()["name"].toString(), QString("Bard healer"));
+        QCOMPARE(plans[0].toObject()["code"].toString(), kHealer);
+        QCOMPARE(plans[0].toObject()["pointsLeft"].toInt(), 3);
     }
 
     void planWithoutCodeSavesNothingAndSaysWhy() {
@@ -351,6 +376,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("renamed over the file") << "rename";
         QTest::newRow("written in place") << "in place";
+        QTest::newRow("saved by the plan tool") << "plan tool";
     }
     void followsChangesThatAnotherProcessMakes() {
         QFETCH(QString, how);
@@ -363,7 +389,11 @@ private slots:
             expected << name;
             QString text = kHeader;
             for (const QString& each : expected) text += each + " " + kFighter + "\n";
-            QCOMPARE(QProcess::execute("/bin/sh", {"-c", script, "sh", planFile(), text}), 0);
+            if (how == "plan tool") {
+                QCOMPARE(QProcess::execute(PlanTool(), QStringList{"--save", name} + kFighter.split(' ')), 0);
+            } else {
+                QCOMPARE(QProcess::execute("/bin/sh", {"-c", script, "sh", planFile(), text}), 0);
+            }
             QElapsedTimer waited;
             waited.start();
             QTRY_COMPARE_WITH_TIMEOUT(shownNames(window), expected, 1000);
