@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,13 @@ QString Write(const QString& path, const std::string& text, bool backup) {
     }
     // Flushes the new file to the disk and renames it over the old one.
     if (!out.commit()) return Failure(path, out.errorString());
+    // Makes the rename itself durable. The new file is in place by now, so a
+    // failure here is no failed save.
+    if (const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return {};
 }
 

@@ -76,12 +76,8 @@ QStringList SavedOnDisk() {
 
 using Answer = std::function<void(QWidget&)>;
 
-// The plan tool, given by the test's environment.
-QString PlanTool() {
-    const QString tool = qEnvironmentVariable("SKILLCALC_CLI");
-    if (tool.isEmpty()) qFatal("SKILLCALC_CLI names no plan tool");
-    return tool;
-}
+// The plan tool, as the test's environment names it (CTest does).
+QString PlanTool() { return qEnvironmentVariable("SKILLCALC_CLI"); }
 
 // Runs `action` and answers the modal dialogs it opens, in order; each
 // answer closes its dialog. Returns how many dialogs were answered.
@@ -216,6 +212,7 @@ private slots:
     }
 
     void planSavedInAClassWindowIsListedByThePlanTool() {
+        if (PlanTool().isEmpty()) QSKIP("SKILLCALC_CLI names no plan tool");
         PlannerWindow& window = open(kHealer);
         QCOMPARE(WithModals([&] { window.savePlan(); }, {TypeName("Bard healer")}), 1u);
         QProcess tool;
@@ -389,6 +386,7 @@ private slots:
             expected << name;
             QString text = kHeader;
             for (const QString& each : expected) text += each + " " + kFighter + "\n";
+            if (how == "plan tool" && PlanTool().isEmpty()) QSKIP("SKILLCALC_CLI names no plan tool");
             if (how == "plan tool") {
                 QCOMPARE(QProcess::execute(PlanTool(), QStringList{"--save", name} + kFighter.split(' ')), 0);
             } else {
