@@ -391,7 +391,9 @@ void PlannerWindow::savePlan() {
             continue;
         }
         bool replace = false;
-        if (const SavedPlan* held = FindPlan(store.read().file, *checked.name)) {
+        // The file as it is now: another program may have saved meanwhile.
+        const PlanFileRead latest = store.read();
+        if (const SavedPlan* held = FindPlan(latest.file, *checked.name)) {
             QMessageBox ask(QMessageBox::Question, "Replace plan",
                             "A plan named '" + ToQString(held->name) + "' is saved already. Replace it?",
                             QMessageBox::Yes | QMessageBox::No, this);

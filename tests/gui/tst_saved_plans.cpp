@@ -143,9 +143,9 @@ class SavedPlansTest : public QObject {
         return *m_window;
     }
     void save(std::initializer_list<std::pair<QString, QString>> plans) {
-        for (const auto& [name, code] : plans)
+        for (const std::pair<QString, QString>& plan : plans)
             QCOMPARE(PlanStore().change([&](PlanFile& file) {
-                return SavePlan(file, name.toStdString(), code.toStdString(), false, CatalogueProfiles());
+                return SavePlan(file, plan.first.toStdString(), plan.second.toStdString(), false, CatalogueProfiles());
             }),
                      QString());
     }
@@ -465,7 +465,6 @@ private slots:
         QTest::addColumn<QRect>("picker");
         QTest::addColumn<QRect>("classWindow");  // null: none shown
         QTest::addColumn<QPoint>("place");
-        const QRect screen(0, 0, 1280, 800);
         QTest::newRow("class window right: left of the picker") << QRect(600, 20, 150, 320) << QRect(750, 20, 500, 400) << QPoint(120, 20);
         QTest::newRow("class window left: right of the picker") << QRect(600, 20, 150, 320) << QRect(100, 20, 500, 400) << QPoint(750, 20);
         QTest::newRow("none shown: left of the picker") << QRect(600, 20, 150, 320) << QRect() << QPoint(120, 20);
