@@ -7,6 +7,7 @@
 // every change of the class window's plan; every value comes from the core.
 
 #include "LevellingPath.h"
+#include "PathTexts.h"
 
 #include <QWidget>
 
@@ -34,12 +35,15 @@ public:
 
     const std::vector<std::size_t>& priority() const { return m_priority; }
     const LevellingPathResult& path() const { return m_path; }
-    const GoalResult& goal() const { return m_goal; }
+    const GoalResult& goal() const { return m_answers.goal; }
+    const GoalAnswers& answers() const { return m_answers; }
 
     // Moves the line at `position` of the priority one place up (-1) or down (+1).
     void moveLine(int position, int direction);
-    // Applies the goal's plan to the class window as one undoable step.
+    // Applies the goal's plan to the class window as one undoable step
+    // (none when it changes nothing); the second keeps the plan's other lines.
     void applyGoal();
+    void applyKeeping();
     // The path as the plan tool's table, on the clipboard.
     void copyTable();
 
@@ -54,12 +58,14 @@ private:
     void follow();
     void showPath();
     void showGoal();
+    void apply(const GoalResult& goal);
+    QSize preferredSize() const;
 
     PlannerWindow& m_planner;
     const ClassProfile& m_profile;
     std::vector<std::size_t> m_priority;
     LevellingPathResult m_path;
-    GoalResult m_goal;
+    GoalAnswers m_answers;
     bool m_placed = false;
     bool m_hiddenWithPlanner = false;
 
@@ -71,6 +77,8 @@ private:
     std::vector<QComboBox*> m_wants;  // one per line, in line order
     QLabel* m_answer = nullptr;
     QPushButton* m_apply = nullptr;
+    QLabel* m_keepingAnswer = nullptr;
+    QPushButton* m_applyKeeping = nullptr;
 };
 
 }  // namespace skillcalc

@@ -86,18 +86,22 @@ class PathWindowTest : public QObject {
         QTableWidget& shown = table(path);
         QCOMPARE(shown.rowCount(), static_cast<int>(expected.rows.size()));
         const int lines = static_cast<int>(profile.lines.size());
-        QCOMPARE(shown.columnCount(), lines + 2);
+        QCOMPARE(shown.columnCount(), lines + 3);
+        QCOMPARE(shown.horizontalHeaderItem(0)->text(), QStringLiteral("Level"));
         for (int r = 0; r < shown.rowCount(); ++r) {
             const PathRow& row = expected.rows[static_cast<std::size_t>(r)];
-            QCOMPARE(shown.verticalHeaderItem(r)->text(), QString::number(row.level));
+            QCOMPARE(shown.item(r, 0)->text(), QString::number(row.level));
             for (int line = 0; line < lines; ++line) {
                 const int skill = row.skills[static_cast<std::size_t>(line)];
                 const int before = r == 0 ? 1 : expected.rows[static_cast<std::size_t>(r - 1)].skills[static_cast<std::size_t>(line)];
-                QCOMPARE(shown.item(r, line)->text(), QString::number(skill));
-                QCOMPARE(shown.item(r, line)->font().bold(), skill > before);
+                QCOMPARE(shown.item(r, line + 1)->text(), QString::number(skill));
+                QCOMPARE(shown.item(r, line + 1)->font().bold(), skill > before);
             }
-            QCOMPARE(shown.item(r, lines)->text(), QString::number(row.pointsLeft));
-            QCOMPARE(shown.item(r, lines + 1)->text(), Q(ArrivesText(profile, row)));
+            QCOMPARE(shown.item(r, lines + 1)->text(), QString::number(row.pointsLeft));
+            QTableWidgetItem* arrives = shown.item(r, lines + 2);
+            QCOMPARE(arrives->text(), Q(ArrivesText(profile, row)));
+            QCOMPARE(arrives->toolTip(), arrives->text());
+            QCOMPARE(arrives->data(Qt::AccessibleTextRole).toString(), arrives->text());
         }
         QCOMPARE(Control<QLabel>(path, "lblNoPath")->isVisibleTo(&path), !expected.error.empty());
         if (!expected.error.empty()) QCOMPARE(Text(path, "lblNoPath"), Q(NoPathText(expected)));
@@ -148,7 +152,7 @@ private slots:
         QTest::mouseClick(Control<QPushButton>(path, "cmdMoveUp"), Qt::LeftButton);
         QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
         QCOMPARE(list.item(0)->text(), QStringLiteral("Music"));
-        QCOMPARE(table(path).item(0, 2)->text(), QStringLiteral("6"));  // Music first takes level 6's points
+        QCOMPARE(table(path).item(0, 3)->text(), QStringLiteral("6"));  // Music first takes level 6's points
         verifyTable(path);
         Activate(path);
         list.setFocus();
@@ -186,38 +190,63 @@ private slots:
         verifyTable(path);
     }
 
-    void goalAnswerInOneLineAndApplyIsOneUndoStep() {
-        open("Bard 20 Regrowth=10");
+    // The goal list's entry holding `skill` on `line`.
+    static int RowAt(const SpecLine& spec, int skill) {
+        const auto& rows = spec.abilityTable->rows;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].lowest <= skill && skill <= rows[i].highest) return static_cast<int>(i) + 1;
+        qFatal("no row");
+    }
+
+    void goalAnswerSaysWhatApplyDoesAndApplyIsOneUndoStep_data() {
+        QTest::addColumn<bool>("keeping");
+        QTest::newRow("apply") << false;
+        QTest::newRow("apply, keeping the plan") << true;
+    }
+    void goalAnswerSaysWhatApplyDoesAndApplyIsOneUndoStep() {
+        QFETCH(bool, keeping);
+        open("Bard 40 Nurture=22");
         PathWindow& path = openPath();
         const ClassProfile& profile = BardProfile;
         auto& regrowth = *Control<QComboBox>(path, "cmbGoal1");
         auto& music = *Control<QComboBox>(path, "cmbGoal3");
+        auto* apply = Control<QPushButton>(path, "cmdApplyGoal");
+        auto* applyKeeping = Control<QPushButton>(path, "cmdApplyKeeping");
+        QCOMPARE(applyKeeping->text(), QStringLiteral("Apply, keeping the plan"));
         QCOMPARE(regrowth.itemText(0), QStringLiteral("any"));
         QCOMPARE(regrowth.count(), static_cast<int>(profile.lines[0].abilityTable->rows.size()) + 1);
-        // The Regrowth row holding spec level 30 and the Music row holding 25.
-        const auto rowAt = [](const SpecLine& spec, int skill) {
-            const auto& rows = spec.abilityTable->rows;
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].lowest <= skill && skill <= rows[i].highest) return static_cast<int>(i) + 1;
-            qFatal("no row");
-        };
-        regrowth.setCurrentIndex(rowAt(profile.lines[0], 30));
-        music.setCurrentIndex(rowAt(profile.lines[2], 25));
-        const int regrowthSkill = regrowth.currentData().toInt();
-        const int musicSkill = music.currentData().toInt();
-        const std::vector<WantedLevel> wanted{{0, regrowthSkill}, {2, musicSkill}};
-        const GoalResult goal = AbilityGoal(profile, wanted);
-        QVERIFY(goal.level);
-        QCOMPARE(Text(path, "lblGoal"), Q(GoalAnswerText(profile, goal)));
-        QVERIFY(Text(path, "lblGoal").startsWith("Reachable at level "));
+        // Nothing wanted: neither button applies anything.
+        QCOMPARE(Text(path, "lblGoal"), QStringLiteral("Choose the abilities you want"));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!applyKeeping->isEnabled());
 
+        regrowth.setCurrentIndex(RowAt(profile.lines[0], 16));
+        music.setCurrentIndex(RowAt(profile.lines[2], 8));
+        const std::vector<WantedLevel> wanted{{0, regrowth.currentData().toInt()}, {2, music.currentData().toInt()}};
+        const GoalAnswers answers = AnswerGoals(profile, wanted, m_window->state());
+        QCOMPARE(Text(path, "lblGoal"), Q(answers.applyText));
+        QVERIFY(Text(path, "lblGoal").startsWith("Apply: level "));
+        QVERIFY(Text(path, "lblGoal").endsWith("; Nurture falls from 22 to 1"));
+        QCOMPARE(Text(path, "lblGoalKeeping"), Q(answers.keepingText));
+        QVERIFY(apply->isEnabled() && applyKeeping->isEnabled());
+
+        const GoalResult& goal = keeping ? answers.keeping : answers.goal;
         const PlannerState before = m_window->state();
         const std::size_t steps = m_window->history().undo.size();
-        QTest::mouseClick(Control<QPushButton>(path, "cmdApplyGoal"), Qt::LeftButton);
+        Activate(path);
+        (keeping ? applyKeeping : apply)->setFocus();
+        QTest::keyClick(keeping ? applyKeeping : apply, Qt::Key_Space);
         QCOMPARE(m_window->state().level, *goal.level);
         QCOMPARE(Skills(m_window->state()), goal.skills);
+        QCOMPARE(m_window->state().lines[1].skill, keeping ? 22 : 1);
         QCOMPARE(m_window->history().undo.size(), steps + 1);
-        verifyTable(path);  // the path follows the applied plan
+        // The focus stays in the Path window, whose table shows the new path.
+        QCOMPARE(QApplication::focusWidget(), keeping ? applyKeeping : apply);
+        verifyTable(path);
+        // Applied again, the goal changes nothing, records no step and says so.
+        QVERIFY(Text(path, keeping ? "lblGoalKeeping" : "lblGoal").endsWith("Apply changes nothing"));
+        QTest::keyClick(keeping ? applyKeeping : apply, Qt::Key_Space);
+        QCOMPARE(m_window->history().undo.size(), steps + 1);
         Activate(*m_window);
         QTest::keyClick(&slider(0), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(SameShownState(m_window->state(), before));
@@ -228,7 +257,15 @@ private slots:
         regrowth.setCurrentIndex(regrowth.count() - 1);
         music.setCurrentIndex(music.count() - 1);
         QVERIFY(Text(path, "lblGoal").startsWith("Not reachable: "));
-        QVERIFY(!Control<QPushButton>(path, "cmdApplyGoal")->isEnabled());
+        QVERIFY(Text(path, "lblGoalKeeping").startsWith("Apply, keeping the plan: not reachable: "));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!applyKeeping->isEnabled());
+    }
+
+    void gatedLinesGoalChoiceNamesThePathLevel() {
+        open("Warden 20 Parry=3");
+        PathWindow& path = openPath();
+        QCOMPARE(Control<QComboBox>(path, "cmbGoal3")->itemText(1), QStringLiteral("spec 1 (path level 15): Parry"));
     }
 
     void ctrlCCopiesThePathAsThePlanToolsTable() {
@@ -256,10 +293,13 @@ private slots:
         QAccessibleTableInterface* tableInterface = accessible->tableInterface();
         QVERIFY(tableInterface);
         QCOMPARE(tableInterface->rowCount(), 7);
-        QCOMPARE(tableInterface->columnCount(), 5);
-        QAccessibleInterface* header = tableInterface->cellAt(0, 0);
-        QVERIFY(header);
-        QCOMPARE(header->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
+        QCOMPARE(tableInterface->columnCount(), 6);
+        QAccessibleInterface* level = tableInterface->cellAt(0, 0);
+        QVERIFY(level);
+        QCOMPARE(level->text(QAccessible::Name), QStringLiteral("6"));
+        QAccessibleInterface* cell = tableInterface->cellAt(0, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
     }
 
     void hiddenAndShownWithItsClassWindow() {
