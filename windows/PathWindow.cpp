@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -201,24 +202,52 @@ QSize PathWindow::preferredSize() const {
     return {std::max(kPreferred.width(), columns + arrives + frame), kPreferred.height()};
 }
 
+QRect PathWindowPlace(const QRect& classFrame, const QRect& pickerFrame, QSize preferred, QSize narrowest,
+                      const QRect& screen) {
+    const int roomRight = screen.x() + screen.width() - (classFrame.x() + classFrame.width());
+    const int roomLeft = classFrame.x() - screen.x();
+    int width = preferred.width();
+    int left = 0;
+    if (roomRight >= narrowest.width()) {
+        width = std::min(width, roomRight);
+        left = classFrame.x() + classFrame.width();
+    } else if (roomLeft >= narrowest.width()) {
+        width = std::min(width, roomLeft);
+        left = classFrame.x() - width;
+    } else {
+        // No room on either side: over the picker, against the class window,
+        // kept on the screen.
+        const bool pickerLeft = pickerFrame.center().x() < classFrame.center().x();
+        width = std::min(width, screen.width());
+        left = pickerLeft ? classFrame.x() - width : classFrame.x() + classFrame.width();
+        left = std::clamp(left, screen.x(), screen.x() + screen.width() - width);
+    }
+    const int roomBelow = screen.y() + screen.height() - classFrame.y();
+    const int height = std::min(preferred.height(), std::max(roomBelow, std::min(narrowest.height(), screen.height())));
+    const int top = std::clamp(classFrame.y(), screen.y(), screen.y() + screen.height() - height);
+    return {left, top, width, height};
+}
+
 void PathWindow::showBeside() {
     if (!m_placed) {
         m_placed = true;
         const QRect planner = m_planner.frameGeometry();
-        // As wide and high as the screen leaves room for beside the class
-        // window (within reason); the table scrolls for the rest. The frame
-        // is taken to be the class window's, this window's being unknown
-        // before it is first shown.
+        // The frame is taken to be the class window's, this window's being
+        // unknown before it is first shown.
         const QPoint client = m_planner.geometry().topLeft() - planner.topLeft();  // frame's left and top
         const QSize frame = planner.size() - m_planner.size();
-        QSize size = kPreferred;
+        QRect place(QPoint(planner.right() + 1, planner.top()), preferredSize() + frame);
         if (const QScreen* screen = m_planner.screen()) {
-            const QRect room = screen->availableGeometry();
-            size = {std::clamp(room.right() - planner.right() - frame.width(), kNarrowest.width(), kPreferred.width()),
-                    std::clamp(room.bottom() - planner.top() - frame.height(), kNarrowest.height(),
-                               kPreferred.height())};
+            const QWidget* picker = m_planner.parentWidget() ? m_planner.parentWidget()->window() : nullptr;
+            const QRect pickerFrame = picker ? picker->frameGeometry() : QRect(planner.topLeft() - QPoint(1, 0), QSize(1, 1));
+            place = PathWindowPlace(planner, pickerFrame, preferredSize() + frame, kNarrowest + frame,
+                                    screen->availableGeometry());
         }
-        setGeometry(QRect(QPoint(planner.right() + 1, planner.top()) + client, size));
+        setGeometry(QRect(place.topLeft() + client, place.size() - frame));
+        // As the class window is placed: the frame position for a window
+        // manager that adds the frame on mapping.
+        if (QWindow* handle = windowHandle()) handle->setFramePosition(place.topLeft());
+        m_plannerAt = m_planner.pos();
     }
     show();
     raise();
@@ -227,13 +256,17 @@ void PathWindow::showBeside() {
 
 bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
     // Hidden and shown again with its class window, as the picker's button
-    // hides and shows that.
+    // hides and shows that; moved with it, keeping its side.
     if (watched == &m_planner && event->type() == QEvent::Hide && isVisible()) {
         m_hiddenWithPlanner = true;
         hide();
     } else if (watched == &m_planner && event->type() == QEvent::Show && m_hiddenWithPlanner) {
         m_hiddenWithPlanner = false;
         show();
+    } else if (watched == &m_planner && event->type() == QEvent::Move && m_placed) {
+        const QPoint moved = m_planner.pos() - m_plannerAt;
+        m_plannerAt = m_planner.pos();
+        if (!moved.isNull()) move(pos() + moved);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,8 @@
 #include "LevellingPath.h"
 #include "PathTexts.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -23,14 +25,23 @@ namespace skillcalc {
 
 class PlannerWindow;
 
+// Where the Path window's frame goes beside its class window's frame, on
+// the screen's available area: right of the class window where at least
+// the narrowest frame fits there, else left of it (tops aligned), as wide as
+// the room allows up to `preferred`; where neither side has room, against
+// the class window on the picker's side, over the picker. As high as the
+// room below the top allows, moved up where even the narrowest would not fit.
+QRect PathWindowPlace(const QRect& classFrame, const QRect& pickerFrame, QSize preferred, QSize narrowest,
+                      const QRect& screen);
+
 class PathWindow : public QWidget {
     Q_OBJECT
 public:
     // A hidden Path window of the class window's plan; `planner` owns it.
     explicit PathWindow(PlannerWindow& planner);
 
-    // Shows the window beside the class window (its left edge at the class
-    // window's right edge, tops aligned) the first time, raises it later.
+    // Shows the window beside the class window (PathWindowPlace) the first
+    // time, raises it later. It moves with its class window afterwards.
     void showBeside();
 
     const std::vector<std::size_t>& priority() const { return m_priority; }
@@ -68,6 +79,7 @@ private:
     GoalAnswers m_answers;
     bool m_placed = false;
     bool m_hiddenWithPlanner = false;
+    QPoint m_plannerAt;  // where the class window stood, to follow its moves
 
     QListWidget* m_priorityList = nullptr;
     QPushButton* m_up = nullptr;

@@ -117,8 +117,17 @@ private slots:
         QCOMPARE(path.windowTitle(), QStringLiteral("Bard Path"));
         QVERIFY(path.isWindow());
         QVERIFY(!path.isModal());
-        QCOMPARE(path.frameGeometry().left(), m_window->frameGeometry().right() + 1);
-        QCOMPARE(path.frameGeometry().top(), m_window->frameGeometry().top());
+        // Where PathWindowPlace puts it on this screen (the offscreen screen
+        // is too small for either side: over the picker's side, on the screen).
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(screen.contains(path.frameGeometry()));
+        QCOMPARE(path.frameGeometry().topLeft(), PathWindowPlace(m_window->frameGeometry(), QRect(-100, 0, 100, 300),
+                                                                 path.frameGeometry().size(), QSize(480, 420), screen)
+                                                     .topLeft());
+        // It moves with its class window, keeping its side.
+        const QPoint offset = path.pos() - m_window->pos();
+        m_window->move(m_window->pos() + QPoint(30, 20));
+        QTRY_COMPARE(path.pos() - m_window->pos(), offset);
         // The class window still takes input: a slider moves while the Path window is open.
         Activate(*m_window);
         QTest::keyClick(&slider(1), Qt::Key_Right);
@@ -126,6 +135,59 @@ private slots:
         QTest::keyClick(&slider(1), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(m_window->pathWindow(), &path);
         QCOMPARE(m_window->findChildren<PathWindow*>().size(), 1);
+    }
+
+    // Screens of 1280x1024 and 1920x1080, the picker (144 wide) at the left
+    // edge, centred and at the right edge, its class window beside it as the
+    // picker places it (right of it, or left where it does not fit).
+    void placedWhereItFitsNeverOverItsClassWindow_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("picker");  // left, centre, right
+        QTest::addColumn<QString>("side");    // where the Path window goes: right, left
+        for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080)}) {
+            const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + "picker left")) << screen << "left" << "right";
+            QTest::newRow(qPrintable(size + "picker centred")) << screen << "centre" << "left";
+            QTest::newRow(qPrintable(size + "picker right")) << screen << "right" << "left";
+        }
+    }
+    void placedWhereItFitsNeverOverItsClassWindow() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, picker);
+        QFETCH(QString, side);
+        const QRect area(QPoint(0, 0), screen - QSize(0, 40));  // less a panel
+        const QSize pickerSize(144, 330), classSize(520, 420), preferred(820, 600), narrowest(480, 420);
+        const int pickerLeft = picker == "left" ? 0 : picker == "right" ? area.width() - pickerSize.width()
+                                                                        : (area.width() - pickerSize.width()) / 2;
+        const QRect pickerFrame(QPoint(pickerLeft, 100), pickerSize);
+        const bool classRight = pickerFrame.right() + 1 + classSize.width() <= area.right() + 1;
+        const QRect classFrame(QPoint(classRight ? pickerFrame.right() + 1 : pickerFrame.left() - classSize.width(), 100),
+                               classSize);
+        const QRect place = PathWindowPlace(classFrame, pickerFrame, preferred, narrowest, area);
+        QVERIFY2(area.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                      .arg(place.width()).arg(place.height())));
+        QVERIFY(!place.intersects(classFrame));
+        QCOMPARE(place.top(), classFrame.top());
+        QVERIFY(place.width() >= narrowest.width());
+        if (side == "right") {
+            QCOMPARE(place.left(), classFrame.right() + 1);
+        } else {
+            QCOMPARE(place.right(), classFrame.left() - 1);
+        }
+    }
+
+    void placedOverThePickersSideWhereNeitherSideHasRoom() {
+        const QRect area(0, 0, 1024, 768);
+        const QRect pickerFrame(300, 50, 144, 330), classFrame(444, 50, 520, 420);  // class right of the picker
+        const QRect place = PathWindowPlace(classFrame, pickerFrame, QSize(820, 600), QSize(480, 420), area);
+        QVERIFY(area.contains(place));
+        QVERIFY(place.intersects(pickerFrame));
+        QCOMPARE(place.left(), 0);
+        // A screen too low for the window: moved up to stay whole.
+        const QRect low = PathWindowPlace(QRect(0, 500, 300, 200), QRect(300, 500, 144, 200), QSize(820, 600),
+                                          QSize(480, 420), QRect(0, 0, 1280, 768));
+        QCOMPARE(low.bottom(), 767);
+        QCOMPARE(low.height(), 420);
     }
 
     void tableShowsTheCoresRows_data() {
