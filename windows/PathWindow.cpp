@@ -4,12 +4,14 @@
 #include "PathTexts.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
+#include "PlanMenu.h"
 #include "PlannerWindow.h"
 #include "QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -114,6 +116,22 @@ PathWindow::PathWindow(PlannerWindow& planner)
             connect(key, &QShortcut::activated, this, [this, direction] { moveSelected(direction); });
         }
     }
+    // The class window's plan keys act on its plan from here too; Escape closes.
+    const std::pair<QKeySequence, void (PlannerWindow::*)()> planKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_V), &PlannerWindow::paste},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &PlannerWindow::undo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &PlannerWindow::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &PlannerWindow::redo},
+    };
+    for (const auto& [key, run] : planKeys)
+        connect(new QShortcut(key, this), &QShortcut::activated, &m_planner, run);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    // The class window's context menu, from the mouse and from the keyboard.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            QWidget* focus = focusWidget() ? focusWidget() : this;
+            ShowPlanMenu(m_planner, focus->mapToGlobal(focus->rect().center()));
+        });
     connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
     m_planner.installEventFilter(this);
 
@@ -253,6 +271,8 @@ void PathWindow::showBeside() {
     raise();
     activateWindow();
 }
+
+void PathWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(m_planner, event->globalPos()); }
 
 bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
     // Hidden and shown again with its class window, as the picker's button

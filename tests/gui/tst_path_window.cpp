@@ -330,6 +330,43 @@ private slots:
         QCOMPARE(Control<QComboBox>(path, "cmbGoal3")->itemText(1), QStringLiteral("spec 1 (path level 15): Parry"));
     }
 
+    void planKeysInThePathWindowActOnTheClassWindow() {
+        open("Bard 20 Regrowth=10");
+        PathWindow& path = openPath();
+        Activate(*m_window);
+        QTest::keyClick(&slider(2), Qt::Key_Right);
+        const PlannerState moved = m_window->state();
+        Activate(path);
+        auto& list = *Control<QListWidget>(path, "lstPriority");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->state().lines[2].skill, 1);
+        verifyTable(path);
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(SameShownState(m_window->state(), moved));
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(SameShownState(m_window->state(), moved));
+        // Ctrl+V applies a copied code to the class window, as there.
+        QGuiApplication::clipboard()->setText("Bard 12 Music=8");
+        QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->state().level, 12);
+        QCOMPARE(m_window->state().lines[2].skill, 8);
+        verifyTable(path);
+        // The context menu is the class window's, from the keyboard too.
+        QTest::keyClick(&list, Qt::Key_Menu);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("&Path"));
+        menu->close();
+        // Escape closes the Path window; the class window stays.
+        Activate(path);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QVERIFY(!path.isVisible());
+        QVERIFY(m_window->isVisible());
+    }
+
     void ctrlCCopiesThePathAsThePlanToolsTable() {
         open("Hero 18 Blades=10 Parry=6");
         PathWindow& path = openPath();
