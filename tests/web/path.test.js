@@ -207,10 +207,12 @@ describe('the Path panel by keyboard', () => {
     await pressWithControl('KeyC', 'Copy');
     const table = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(table, tool('--path Bard 12 Regrowth=8 Music=8').out);
-    // Undo in the class panel: the path follows.
+    // A step and its undo in the class panel: the path follows both.
     await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal((await shownPath('Bard')).rows.at(-1).skills[0], 7);
     await pressWithControl('KeyZ');
-    assert.equal((await shownPath('Bard')).rows.at(-1).skills[2], 1);
+    assert.equal((await shownPath('Bard')).rows.at(-1).skills[0], 8);
     await page.focus('#frmBardPath-priority');
     await page.keyboard.press('Escape');
     assert.ok(await page.$eval('#frmBardPath', (panel) => panel.hidden));
@@ -226,6 +228,24 @@ describe('the Path panel by keyboard', () => {
     assert.ok(!(await page.$eval('#frmWardenPath', (panel) => panel.hidden)));
     await page.click('#frmWarden > .close');
     assert.equal(await page.$('#frmWardenPath'), null);
+  });
+});
+
+describe('the link and the empty path', () => {
+  test('a link starts the history: Ctrl+Z right after it keeps the linked plan', async () => {
+    const code = 'Bard 30 Regrowth=20 Nurture=1 Music=10 Blades=1 Blunts=1';
+    await openPage(`#${encodeURIComponent(code)}`);
+    await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await pressWithControl('KeyZ');
+    assert.equal(await settledCode(code), code);
+    assert.equal(await page.$eval('#frmBard [data-name="cmbLevel"]', (field) => field.value), '30');
+  });
+
+  test('with no path the table has no header row', async () => {
+    await openPage(`#${encodeURIComponent('Bard 50 Regrowth=50 Music=35')}`);
+    await openPath('Bard');
+    assert.ok(await page.$eval('#frmBardPath thead', (head) => head.hidden));
+    assert.notEqual((await shownPath('Bard')).message, '');
   });
 });
 
@@ -274,6 +294,21 @@ describe('the goals', () => {
 });
 
 describe('the Path panel on a narrow screen', () => {
+  test('the level column stays in view while the table scrolls sideways', async () => {
+    await openPage(`#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
+    await page.setViewport({ width: 360, height: 640 });
+    await openPath('Nightshade');
+    const shift = await page.$eval('#frmNightshadePath .path-table', (scroller) => {
+      const level = scroller.querySelector('tbody th');
+      const before = level.getBoundingClientRect().left;
+      scroller.scrollLeft = 200;
+      return { scrolled: scroller.scrollLeft, moved: level.getBoundingClientRect().left - before };
+    });
+    assert.ok(shift.scrolled > 0, 'the table scrolls sideways');
+    assert.equal(shift.moved, 0, 'the level column moved with the scroll');
+    await page.setViewport({ width: 1000, height: 800 });
+  });
+
   test('fits the screen and its table scrolls inside its box', async () => {
     await openPage(`#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
     await page.setViewport({ width: 360, height: 640 });

@@ -170,6 +170,8 @@ class PathPanel {
     this.message.textContent = answer.error ?? '';
     this.message.hidden = !answer.error;
     this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
+    // With no path, no empty header row either.
+    this.table.tHead.hidden = !answer.path?.length;
 
     const choices = JSON.parse(this.panel.planner.goalChoices(priority));
     this.wants.forEach((want, line) => {
