@@ -157,9 +157,17 @@ GoalRead ReadGoalWords(const ClassProfile& profile, std::span<const std::string>
 // on `err`; returns the exit status.
 int PrintPath(const PlannerState& state, std::span<const std::size_t> priority, bool json, std::ostream& out,
               std::ostream& err);
+// The plan a goal keeps: a plan code of `profile`'s class, or why not.
+struct KeptPlanRead {
+    std::optional<PlannerState> plan;
+    std::string error;
+};
+KeptPlanRead ReadKeptPlan(const ClassProfile& profile, std::string_view code);
+
 // The lowest level with its code and points left, or the reason on `err`.
-int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, bool json, std::ostream& out,
-              std::ostream& err);
+// With `keeping`, the goal that keeps that plan's other lines.
+int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState* keeping,
+              bool json, std::ostream& out, std::ostream& err);
 // The path in one line, for a script's answer.
 std::string PathSummary(const ClassProfile& profile, const LevellingPathResult& path);
 

@@ -46,10 +46,12 @@ The levelling path:
   follow in that order), one spec level at a time, while they are below the
   plan, within their cap and the points allow. An over-budget plan has no
   path (exit 1).
-  skillcalc-cli --goal CLASS LINE=N ...
+  skillcalc-cli --goal CLASS LINE=N ... [--keeping CODE|@NAME]
   prints the lowest level at which all those spec levels can be held at
   once, the plan code that does it and its points left; or why no level can
-  (exit 1).
+  (exit 1). With --keeping, the plan of CODE (a plan code of CLASS, or the
+  saved plan NAME) is kept:
+  each line at the higher of its level there and its wanted level.
 
 Compare two plans:
   skillcalc-cli --compare CODE CODE
@@ -73,6 +75,7 @@ Run a script:
     print           the state
     path [LINE,...] the levelling path of the plan, in that priority
     goal LINE=N ... the lowest level holding those spec levels
+    goal --keeping LINE=N ...  the same, keeping the plan's other lines
     save NAME       save the plan under NAME in the plans file
     load NAME       open the saved plan NAME
     plans           the saved plans
@@ -135,6 +138,7 @@ struct Options {
     bool code = false;
     bool path = false;
     std::string priority;  // with path: LINE,LINE,...
+    std::optional<std::string> keeping;  // with goal: the plan code to keep
     ColourMode colour = ColourMode::Auto;
 };
 
@@ -217,7 +221,13 @@ int RunGoal(std::string_view className, const std::vector<std::string>& argument
     if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
     const GoalRead goal = ReadGoalWords(*entry->profile, arguments);
     if (!goal.error.empty()) throw UsageError{"--goal: " + goal.error};
-    return PrintGoal(*entry->profile, goal.wanted, options.json, io.out, io.err);
+    std::optional<PlannerState> kept;
+    if (options.keeping) {
+        KeptPlanRead read = ReadKeptPlan(*entry->profile, *options.keeping);
+        if (!read.plan) throw UsageError{"--keeping: " + read.error};
+        kept = std::move(read.plan);
+    }
+    return PrintGoal(*entry->profile, goal.wanted, kept ? &*kept : nullptr, options.json, io.out, io.err);
 }
 
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
@@ -446,12 +456,15 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     app.add_option("--priority", options.priority, "with --path: the order in which lines are raised")
         ->type_name("LINE,LINE,...")
         ->needs(pathFlag);
-    app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
-        ->excludes(listFlag)
-        ->excludes(scriptFlag)
-        ->excludes(codeFlag)
-        ->excludes(pathFlag)
-        ->excludes(namesFlag);
+    auto* goalFlag = app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
+                         ->excludes(listFlag)
+                         ->excludes(scriptFlag)
+                         ->excludes(codeFlag)
+                         ->excludes(pathFlag)
+                         ->excludes(namesFlag);
+    app.add_option("--keeping", options.keeping, "with --goal: keep the plan of CODE, raising its lines as wanted")
+        ->type_name("CODE")
+        ->needs(goalFlag);
     std::string library, saveName, forgetName;
     std::vector<std::string> renameNames;
     bool replace = false, plans = false;
@@ -516,6 +529,7 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     }
     if (comparing)
         for (std::string& code : compare) code = SavedCode(saved, code);
+    if (options.keeping) options.keeping = SavedCode(saved, *options.keeping);
     if (saving) {
         if (!hasClass) throw UsageError{"--save NAME needs a plan: CLASS [LEVEL] [LINE=N ...], or @NAME"};
         if (options.json) throw UsageError{"--save takes no --json"};

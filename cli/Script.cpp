@@ -239,12 +239,15 @@ Reply Session::Path(std::string_view args) {
 }
 
 Reply Session::Goal(std::string_view args) {
-    const PlanWords words = SplitPlanWords(args);
-    if (!words.error.empty()) return Reply::Error("usage: goal LINE=N ... (" + words.error + ")");
+    PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: goal [--keeping] LINE=N ... (" + words.error + ")");
     const ClassProfile& profile = *state_->profile;
+    // "--keeping" first keeps the open plan's other lines.
+    const bool keeping = !words.words.empty() && words.words.front() == "--keeping";
+    if (keeping) words.words.erase(words.words.begin());
     const GoalRead read = ReadGoalWords(profile, words.words);
-    if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
-    const GoalResult goal = AbilityGoal(profile, read.wanted);
+    if (!read.error.empty()) return Reply::Error("usage: goal [--keeping] LINE=N ...: " + read.error);
+    const GoalResult goal = keeping ? AbilityGoal(profile, read.wanted, *state_) : AbilityGoal(profile, read.wanted);
     if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
     if (json_) return Reply::AnswerOf(GoalJson(profile, goal), {});
     return Reply::AnswerOf({}, GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));

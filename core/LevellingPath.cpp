@@ -14,28 +14,10 @@ namespace {
 
 bool IsClosedAt(const SpecLine& spec, int level) { return spec.gateLevel > 0 && level < spec.gateLevel; }
 
-// The index of the first row holding `skill`, as LookupAbility finds it.
-int RowHolding(const AbilityTable& table, int skill) {
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        if (table.rows[i].lowest <= skill && skill <= table.rows[i].highest) return static_cast<int>(i);
-    return kNoAbilityRow;
-}
-
-// The row whose text the line's box shows at this spec and character level.
-int ShownRow(const SpecLine& spec, int skill, int level) {
-    if (!spec.abilityTable || IsClosedAt(spec, level)) return kNoAbilityRow;
-    return RowHolding(*spec.abilityTable, skill);
-}
-
-// Whether two rows of a table show the same text. A style row's text is its
-// prefix and its own step number, so differs from every other row's.
-bool SameText(const AbilityTable& table, int a, int b) {
-    if (a == b) return true;
-    if (!table.stylePrefix.empty()) return false;
-    const auto text = [&](int row) {
-        return row == kNoAbilityRow ? std::string_view() : table.rows[static_cast<std::size_t>(row)].text;
-    };
-    return text(a) == text(b);
+// The text the line's box shows at this spec and character level.
+std::string ShownText(const SpecLine& spec, int skill, int level) {
+    if (!spec.abilityTable || IsClosedAt(spec, level)) return {};
+    return LookupAbility(*spec.abilityTable, skill);
 }
 
 // Every cap and gate the plan must respect at its level, and its budget.
@@ -96,8 +78,8 @@ LevellingPathResult LevellingPath(const ClassProfile& profile, const PlannerStat
     const std::vector<std::size_t> order = CompletePriority(profile, priority);
     const std::size_t count = profile.lines.size();
     std::vector<int> skills(count, 1);
-    std::vector<int> shown(count, kNoAbilityRow);  // the rows shown at the level before
-    std::vector<int> shownSkill(count, 1);          // the spec levels they were looked up for
+    std::vector<std::string> shown(count);  // each box's text at the level before
+    std::vector<int> shownSkill(count, 1);  // the spec levels they were looked up for
     int used = 0;
     double total = 14;  // TotalPoints, one level at a time
     path.rows.reserve(static_cast<std::size_t>(target.level - kFirstLevel + 1));
@@ -119,13 +101,18 @@ LevellingPathResult LevellingPath(const ClassProfile& profile, const PlannerStat
         PathRow row{level, skills, used, left, {}};
         for (std::size_t line = 0; line < count; ++line) {
             const SpecLine& spec = profile.lines[line];
+            const bool opensNow = level == spec.gateLevel && level > kFirstLevel;
+            if (opensNow) row.arrivals.push_back({line, {}, true});
             // The text changes only with the spec level or when the gate opens.
-            const bool opensNow = level == kFirstLevel || level == spec.gateLevel;
-            if (!opensNow && skills[line] == shownSkill[line]) continue;
+            if (level != kFirstLevel && !opensNow && skills[line] == shownSkill[line]) continue;
             shownSkill[line] = skills[line];
-            const int now = ShownRow(spec, skills[line], level);
-            if (spec.abilityTable && !SameText(*spec.abilityTable, now, shown[line])) row.opens.push_back({line, now});
-            shown[line] = now;
+            std::string now = ShownText(spec, skills[line], level);
+            if (now == shown[line]) continue;
+            const std::vector<std::string_view> before = AbilityItems(shown[line]);
+            for (std::string_view item : AbilityItems(now))
+                if (std::find(before.begin(), before.end(), item) == before.end())
+                    row.arrivals.push_back({line, std::string(item), false});
+            shown[line] = std::move(now);
         }
         path.rows.push_back(std::move(row));
     }
@@ -137,26 +124,34 @@ bool RisesAt(const LevellingPathResult& path, std::size_t r, std::size_t line) {
     return path.rows[r].skills[line] > before;
 }
 
-std::string PathChangeText(const ClassProfile& profile, const PathChange& change) {
-    const SpecLine& spec = profile.lines[change.line];
-    if (!spec.abilityTable || change.row == kNoAbilityRow) return {};
-    return LookupAbility(*spec.abilityTable, spec.abilityTable->rows[static_cast<std::size_t>(change.row)].lowest);
+std::vector<std::string_view> AbilityItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        if (!item.empty()) items.push_back(item);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return items;
 }
 
 AbilityArrivals AbilityArrivalLevels(const ClassProfile& profile, const LevellingPathResult& path) {
     AbilityArrivals arrivals(profile.lines.size());
+    const auto firstLevel = [&](std::size_t line, int lowest) -> std::optional<int> {
+        for (const PathRow& row : path.rows)
+            if (!IsClosedAt(profile.lines[line], row.level) && row.skills[line] >= lowest) return row.level;
+        return std::nullopt;
+    };
     for (std::size_t line = 0; line < profile.lines.size(); ++line) {
-        const auto& table = profile.lines[line].abilityTable;
-        if (!table) continue;
-        for (const AbilityRange& range : table->rows) {
-            std::optional<int> arrival;
-            for (const PathRow& row : path.rows) {
-                if (row.skills[line] < range.lowest) continue;
-                arrival = row.level;
-                break;
-            }
-            arrivals[line].push_back(arrival);
+        const SpecLine& spec = profile.lines[line];
+        if (!spec.abilityTable) {
+            if (!spec.gateText.empty()) arrivals[line].push_back(firstLevel(line, 1));
+            continue;
         }
+        for (const AbilityRange& range : spec.abilityTable->rows) arrivals[line].push_back(firstLevel(line, range.lowest));
     }
     return arrivals;
 }
@@ -250,6 +245,23 @@ GoalResult AbilityGoal(const ClassProfile& profile, std::span<const WantedLevel>
                           std::to_string(last) + " of level " + std::to_string(kLastLevel));
     for (std::size_t i = 0; i < reasons.size(); ++i) goal.reason += (i ? "; " : "") + reasons[i];
     return goal;
+}
+
+GoalResult AbilityGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState& plan) {
+    // The plan's lines above 1 are wanted too; a line wanted twice takes the
+    // higher spec level, so each line ends at the higher of the two.
+    std::vector<WantedLevel> held(wanted.begin(), wanted.end());
+    for (std::size_t line = 0; line < plan.lines.size() && line < profile.lines.size(); ++line)
+        if (plan.lines[line].skill > 1) held.push_back({line, plan.lines[line].skill});
+    return AbilityGoal(profile, held);
+}
+
+bool GoalChangesPlan(const GoalResult& goal, const PlannerState& plan) {
+    if (!goal.level) return false;
+    if (plan.level != *goal.level || plan.lines.size() != goal.skills.size()) return true;
+    for (std::size_t line = 0; line < goal.skills.size(); ++line)
+        if (plan.lines[line].skill != goal.skills[line]) return true;
+    return false;
 }
 
 PlannerState GoalPlan(const ClassProfile& profile, const GoalResult& goal) {

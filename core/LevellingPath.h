@@ -18,17 +18,20 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skillcalc {
 
-// A line whose ability text changes at a level. `row` is the index of the
-// ability table's row that holds the new spec level, or kNoAbilityRow when
-// the text becomes empty.
-inline constexpr int kNoAbilityRow = -1;
-struct PathChange {
+// What arrives on a line at a level: one ability, or the line's opening.
+// A line's ability text is a comma-separated list of abilities; an ability
+// arrives when the line's new text holds it and its text at the level before
+// did not (an upgrade such as "Concussive Bellow(2)" is a new item). A gated
+// line opens at its gate level. At the first level everything shown arrives.
+struct PathArrival {
     std::size_t line = 0;
-    int row = kNoAbilityRow;
+    std::string ability;  // empty for an opening
+    bool opens = false;
 };
 
 struct PathRow {
@@ -36,7 +39,7 @@ struct PathRow {
     std::vector<int> skills;  // each line's spec level, in line order
     int used = 0;             // the cost of every line
     int pointsLeft = 0;       // the level's total minus `used`, saved for later levels
-    std::vector<PathChange> opens;  // lines whose ability text differs from the row before, in line order
+    std::vector<PathArrival> arrivals;  // in line order; a line's opening before its abilities
 };
 
 struct LevellingPathResult {
@@ -59,12 +62,13 @@ LevellingPathResult LevellingPath(const ClassProfile& profile, const PlannerStat
 // first row against spec level 1): the cells the front ends set apart.
 bool RisesAt(const LevellingPathResult& path, std::size_t r, std::size_t line);
 
-// The text a change brings: the ability table's row, or empty.
-std::string PathChangeText(const ClassProfile& profile, const PathChange& change);
+// The abilities of a comma-separated ability text, in order.
+std::vector<std::string_view> AbilityItems(std::string_view text);
 
 // For each line and each row of its ability table, the first level of the
-// path at which the line reaches the row's lowest spec level, or none. A
-// line without a table has no entries.
+// path at which the line is open and reaches the row's lowest spec level, or
+// none. A line without a table whose gate writes its box has one entry, the
+// level where the path opens it; any other line has none.
 using AbilityArrivals = std::vector<std::vector<std::optional<int>>>;
 AbilityArrivals AbilityArrivalLevels(const ClassProfile& profile, const LevellingPathResult& path);
 
@@ -81,7 +85,7 @@ struct WantedLevel {
 };
 
 struct GoalResult {
-    std::vector<WantedLevel> wanted;  // what was wanted, once per line, in line order
+    std::vector<WantedLevel> wanted;  // what was wanted (and kept), once per line, in line order
     std::optional<int> level;  // the lowest level that holds every wanted spec level, or none
     std::vector<int> skills;   // the plan: wanted lines at their spec level, every other line at 1
     int pointsLeft = 0;        // what the plan leaves at that level
@@ -92,6 +96,16 @@ struct GoalResult {
 // its cap, and all of them together cost at most the level's total. A line
 // wanted twice takes the higher spec level.
 GoalResult AbilityGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted);
+
+// The goal keeping a plan: each line at the higher of its spec level in
+// `plan` and its wanted level (1 where neither); the lowest level from 6 to
+// 50 at which every line above 1 and every wanted line is open, each line
+// within its cap, and all of them within the level's total.
+GoalResult AbilityGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState& plan);
+
+// Whether applying a reached goal would change the plan (its level or any
+// line's spec level).
+bool GoalChangesPlan(const GoalResult& goal, const PlannerState& plan);
 
 // The goal's plan as a planner state, built as a user would build it: its
 // level chosen, then each wanted line's slider moved. Only for a reached goal.

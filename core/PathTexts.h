@@ -6,6 +6,7 @@
 
 #include "LevellingPath.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ inline constexpr std::string_view kPathTableName = "Levelling path";
 inline constexpr std::string_view kGoalsHeading = "Goals";
 inline constexpr std::string_view kApplyGoalText = "Apply";
 inline constexpr std::string_view kApplyGoalName = "Apply the goal's plan to the class window";
+inline constexpr std::string_view kApplyKeepingText = "Apply, keeping the plan";
+inline constexpr std::string_view kApplyKeepingName = "Apply the goal to the class window, keeping the plan's other lines";
+inline constexpr std::string_view kChooseAbilitiesText = "Choose the abilities you want";
+inline constexpr std::string_view kLevelColumn = "Level";
+inline constexpr std::string_view kNoAbilitiesText = "no abilities to choose";
 inline constexpr std::string_view kAnyAbility = "any";
 inline constexpr std::string_view kPointsLeftColumn = "Points left";
 inline constexpr std::string_view kArrivesColumn = "Arrives";
@@ -29,9 +35,15 @@ std::string PathWindowTitle(const ClassProfile& profile);
 // "No path: the plan is over budget by 10 points at level 50".
 std::string NoPathText(const LevellingPathResult& path);
 
-// "Regrowth: Major Revival(2), Chant of Healing(1); Music: ...": the
-// abilities that arrive at a row, in line order.
+// "Regrowth: Major Revival(2), Chant of Healing(1); Parry opens; Music:
+// Concussive Bellow(2)": what arrives at a row, line by line in line order
+// ("Celtic Dual opens: Celtic Dual styles 1->1" where both come at once).
 std::string ArrivesText(const ClassProfile& profile, const PathRow& row);
+
+// The longest text one line's arrival can have in ArrivesText ("Music:
+// Concussive Yell(3)", "Parry opens"): the width the Arrives column needs
+// to show any single arrival whole.
+std::string LongestArrivalText(const ClassProfile& profile);
 
 // One choice of a line's goal list: its text, and the spec level it wants
 // (0 for "any", which wants nothing).
@@ -47,5 +59,24 @@ std::vector<GoalChoice> GoalChoices(const ClassProfile& profile, std::size_t lin
 
 // "Regrowth goal".
 std::string GoalListName(std::string_view caption);
+
+// What the two Apply buttons would do to `plan` for the spec levels wanted
+// (0 or less: nothing wanted on that line).
+struct GoalAnswers {
+    bool anyWanted = false;
+    GoalResult goal;     // the wanted lines alone; every other line at 1
+    GoalResult keeping;  // keeping the plan's other lines
+    // "Apply: level 16, Regrowth 16, Music 8; Nurture falls from 22 to 1",
+    // "Not reachable: ...", or "Choose the abilities you want".
+    std::string applyText;
+    // "Apply, keeping the plan: level 24, Regrowth 16, Nurture 22, Music 8",
+    // "Apply, keeping the plan: not reachable: ...", or empty when nothing is wanted.
+    std::string keepingText;
+    bool canApply = false;         // something wanted, and a level holds it
+    bool canApplyKeeping = false;
+    bool applyChanges = false;     // applying would change the plan
+    bool keepingChanges = false;
+};
+GoalAnswers AnswerGoals(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState& plan);
 
 }  // namespace skillcalc

@@ -11,9 +11,13 @@ Json PathJson(const ClassProfile& profile, const LevellingPathResult& path) {
     Json rows = Json::array();
     for (const PathRow& row : path.rows) {
         Json opens = Json::array();
-        for (const PathChange& change : row.opens)
-            opens.push_back({{"line", std::string(profile.lines[change.line].caption)},
-                             {"ability", PathChangeText(profile, change)}});
+        for (const PathArrival& arrival : row.arrivals) {
+            const std::string line(profile.lines[arrival.line].caption);
+            if (arrival.opens)
+                opens.push_back({{"line", line}, {"opens", true}});
+            else
+                opens.push_back({{"line", line}, {"ability", arrival.ability}});
+        }
         rows.push_back({
             {"level", row.level},
             {"skills", row.skills},

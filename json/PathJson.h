@@ -8,7 +8,9 @@
 
 namespace skillcalc {
 
-// [{"level", "skills": [...], "used", "pointsLeft", "opens": [{"line", "ability"}]}, ...]
+// [{"level", "skills": [...], "used", "pointsLeft", "opens": [...]}, ...], one
+// entry of "opens" per arrival: {"line", "ability"} for an ability that
+// arrives, {"line", "opens": true} for a line whose gate opens.
 Json PathJson(const ClassProfile& profile, const LevellingPathResult& path);
 
 // {"level", "code", "pointsLeft"} of a reached goal.

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"CodeOfASavedPlan", kTwoPlans, {"@bard HEALER", "--code"}, 0, kHealerCode + "\n", "", std::nullopt},
         OptionCase{"TableOfASavedPlan", kTwoPlans, {"@fighter"}, 0, "Bard, level 20\n", "", std::nullopt},
         OptionCase{"PathOfASavedPlan", kTwoPlans, {"--path", "@fighter"}, 0, "20", "", std::nullopt},
+        OptionCase{"GoalKeepingASavedPlan", kTwoPlans, {"--goal", "Bard", "Music=5", "--keeping", "@fighter"}, 0,
+                   "Bard 20 Regrowth=1 Nurture=1 Music=5 Blades=20 Blunts=1\n", "", std::nullopt},
         OptionCase{"CompareTwoSavedPlans", kTwoPlans, {"--compare", "@fighter", "@Bard healer"}, 0,
                    "A: " + kFighterCode + "\nB: " + kHealerCode + "\n", "", std::nullopt},
         OptionCase{"UnknownNameNamesTheClosest", kTwoPlans, {"@Bard heeler", "--json"}, 1, "",

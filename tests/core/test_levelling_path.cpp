@@ -4,6 +4,7 @@
 // against a plain search over every level.
 #include "Catalogue.h"
 #include "LevellingPath.h"
+#include "PathTexts.h"
 #include "PlanCodes.h"
 #include "RandomPlans.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace skillcalc {
 namespace {
@@ -38,6 +40,19 @@ bool Reachable(const PlannerState& plan) {
 std::string ShownText(const SpecLine& spec, int skill, int level) {
     if (!spec.abilityTable || IsClosed(spec, level)) return {};
     return LookupAbility(*spec.abilityTable, skill);
+}
+
+// The abilities of a box's text, split at its commas.
+std::vector<std::string> Items(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = text.find(", ", start);
+        if (comma == std::string::npos) comma = text.size();
+        items.push_back(text.substr(start, comma - start));
+        start = comma + 2;
+    }
+    return items;
 }
 
 std::vector<std::size_t> RandomPriority(std::size_t lines, std::mt19937& rng) {
@@ -73,7 +88,7 @@ void CheckPath(const PlannerState& target, std::span<const std::size_t> given, c
                 spentAfter[line] = spentAfter[next] + SpecCost(row.skills[next]) - SpecCost(before[next]);
             }
         }
-        std::vector<PathChange> opens;
+        std::vector<PathArrival> arrivals;
         for (std::size_t i = 0; i < profile.lines.size(); ++i) {
             const SpecLine& spec = profile.lines[i];
             const int skill = row.skills[i];
@@ -93,15 +108,19 @@ void CheckPath(const PlannerState& target, std::span<const std::size_t> given, c
                 EXPECT_GT(skill + 1, row.pointsLeft + spentAfter[i])
                     << spec.caption << " was held back by points spent on a later line";
             }
+            if (spec.gateLevel == row.level) arrivals.push_back({i, {}, true});
+            // Each item of the box's text that its text at the level before did not hold.
             const std::string text = ShownText(spec, skill, row.level);
-            if (text != textsBefore[i]) opens.push_back({i, 0});
+            const std::vector<std::string> old = Items(textsBefore[i]);
+            for (const std::string& item : Items(text))
+                if (std::find(old.begin(), old.end(), item) == old.end()) arrivals.push_back({i, item, false});
             textsBefore[i] = text;
         }
-        ASSERT_EQ(row.opens.size(), opens.size());
-        for (std::size_t k = 0; k < opens.size(); ++k) {
-            const std::size_t line = row.opens[k].line;
-            EXPECT_EQ(line, opens[k].line);
-            EXPECT_EQ(PathChangeText(profile, row.opens[k]), textsBefore[line]);
+        ASSERT_EQ(row.arrivals.size(), arrivals.size());
+        for (std::size_t k = 0; k < arrivals.size(); ++k) {
+            EXPECT_EQ(row.arrivals[k].line, arrivals[k].line);
+            EXPECT_EQ(row.arrivals[k].ability, arrivals[k].ability);
+            EXPECT_EQ(row.arrivals[k].opens, arrivals[k].opens);
         }
         before = row.skills;
     }
@@ -232,7 +251,8 @@ TEST(LevellingPath, ArrivalsAreTheFirstLevelsReachingEachRow) {
             const int lowest = table->rows[r].lowest;
             std::optional<int> expected;
             for (const PathRow& row : path.rows)
-                if (!expected && row.skills[line] >= lowest) expected = row.level;
+                if (!expected && !IsClosed(BardProfile.lines[line], row.level) && row.skills[line] >= lowest)
+                    expected = row.level;
             EXPECT_EQ(arrivals[line][r], expected) << BardProfile.lines[line].caption << " row " << r;
         }
     }
@@ -242,6 +262,80 @@ TEST(LevellingPath, ArrivalsAreTheFirstLevelsReachingEachRow) {
         if (music[r].lowest > 2 && music[r].lowest <= 4) {
             EXPECT_EQ(arrivals[2][r], 7);
         }
+}
+
+struct ArrivesCase {
+    std::string name;
+    std::string code;
+    int level;
+    std::string arrives;
+};
+
+class ArrivesRows : public ::testing::TestWithParam<ArrivesCase> {};
+
+// Only what is new on a line arrives: an ability its text already held at
+// the level before is not named again; a gate opening is an arrival.
+TEST_P(ArrivesRows, NameOnlyWhatIsNew) {
+    const ArrivesCase& c = GetParam();
+    const PlanFromCode plan = ReadPlanCode(c.code);
+    ASSERT_TRUE(plan.state) << plan.error;
+    const LevellingPathResult path = LevellingPath(*plan.state->profile, *plan.state);
+    ASSERT_EQ(path.error, "");
+    EXPECT_EQ(ArrivesText(*plan.state->profile, path.rows.at(static_cast<std::size_t>(c.level - kFirstLevel))),
+              c.arrives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrivesRows,
+    ::testing::Values(
+        ArrivesCase{"FirstLevelShowsEverything", "Bard 12 Regrowth=6 Music=8", 6,
+                    "Regrowth: Major Resurgance(1), Chant of Healing(1); Music: Concussive Shout(1)"},
+        // Music 2 to 4: Concussive Shout(1) gives way to its upgrade.
+        ArrivesCase{"UpgradeArrives", "Bard 12 Regrowth=6 Music=8", 7,
+                    "Music: Concussive Bellow(2), Confounding Cadence(1)"},
+        ArrivesCase{"SameTextNothingArrives", "Bard 12 Regrowth=6 Music=8", 8, ""},
+        ArrivesCase{"OnlyTheNewItems", "Bard 12 Regrowth=6 Music=8", 9, "Music: Concussive Yell(3), Befuddling Cadence(2)"},
+        ArrivesCase{"GateWithoutAbilities", "Warden 20 Nurture=10 Parry=3", 15, "Parry opens"},
+        ArrivesCase{"GateAndItsStyleAtOnce", "Blademaster 20 \"Celtic Dual=5\" Parry=2", 10,
+                    "Celtic Dual opens: Celtic Dual styles 1->2"},
+        ArrivesCase{"GateOfALineAtOne", "Blademaster 20", 17, "Parry opens"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(LevellingPath, GatedLinesGoalChoiceNamesWhereThePathOpensThem) {
+    for (const auto& [profile, line, gate] :
+         {std::tuple{&WardenProfile, std::size_t{2}, 15}, std::tuple{&BlademasterProfile, std::size_t{5}, 17}}) {
+        PlannerState target = LoadPlanner(*profile);
+        ChangeLevel(target, 30 - kFirstLevel);
+        const AbilityArrivals arrivals = AbilityArrivalLevels(*profile, LevellingPath(*profile, target));
+        ASSERT_EQ(arrivals.at(line).size(), 1u);
+        EXPECT_EQ(arrivals[line][0], gate);
+        EXPECT_EQ(GoalChoices(*profile, line, arrivals).at(1).text,
+                  "spec 1 (path level " + std::to_string(gate) + "): Parry");
+        // Below the gate the path never opens it.
+        ChangeLevel(target, gate - 1 - kFirstLevel);
+        EXPECT_EQ(AbilityArrivalLevels(*profile, LevellingPath(*profile, target))[line][0], std::nullopt);
+    }
+}
+
+TEST(LevellingPath, LongestArrivalIsAnArrivalOfTheClass) {
+    EXPECT_EQ(LongestArrivalText(WardenProfile), "Nurture: Benefactor's Encouragment(2)");
+    EXPECT_EQ(LongestArrivalText(BlademasterProfile), "Celtic Dual opens: Celtic Dual styles 1->10");
+    // Every arrival of every path of a class fits in its longest.
+    std::mt19937 rng(7);
+    for (const ClassEntry& entry : Catalogue()) {
+        const std::size_t longest = LongestArrivalText(*entry.profile).size();
+        for (int n = 0; n < 20; ++n) {
+            std::string script;
+            const PlannerState plan = checks::RandomUserPlan(*entry.profile, rng, 10, script);
+            for (const PathRow& row : LevellingPath(*entry.profile, plan).rows)
+                for (const PathArrival& arrival : row.arrivals) {
+                    const SpecLine& spec = entry.profile->lines[arrival.line];
+                    const std::size_t size = spec.caption.size() + (spec.gateLevel > kFirstLevel ? 7 : 2) +
+                                             arrival.ability.size();
+                    EXPECT_LE(size, longest) << entry.profile->name << " " << arrival.ability;
+                }
+        }
+    }
 }
 
 TEST(LevellingPath, TableHasALineForEachLevel) {
@@ -329,6 +423,148 @@ TEST(Goals, RandomWantsOfEveryClassMatchThePlainSearch) {
         }
     }
 }
+
+}  // namespace
+}  // namespace skillcalc
+
+namespace skillcalc {
+namespace {
+
+// The keeping form by hand: each line at the higher of its plan level and its
+// wanted level; the lowest level where every line above 1 and every wanted
+// line is open and within its cap and the whole costs at most the total.
+std::optional<int> SearchedKeepingLevel(const ClassProfile& profile, const std::vector<WantedLevel>& wanted,
+                                        const PlannerState& plan) {
+    std::vector<int> skills = Skills(plan);
+    std::vector<bool> needed(skills.size(), false);
+    for (const WantedLevel& w : wanted) {
+        skills[w.line] = std::max(skills[w.line], w.skill);
+        needed[w.line] = true;
+    }
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        int cost = 0;
+        bool fits = true;
+        for (std::size_t line = 0; line < skills.size(); ++line) {
+            cost += SpecCost(skills[line]);
+            if (skills[line] <= 1 && !needed[line]) continue;
+            const SpecLine& spec = profile.lines[line];
+            const Cap cap = LineCap(spec.capRule, level);
+            fits = fits && !IsClosed(spec, level) && (!cap || skills[line] <= *cap);
+        }
+        if (fits && cost <= TotalPoints(level, profile.pointsPerLevel)) return level;
+    }
+    return std::nullopt;
+}
+
+PlannerState CodePlan(const std::string& code) {
+    PlanFromCode read = ReadPlanCode(code);
+    EXPECT_TRUE(read.state) << read.error;
+    return read.state ? std::move(*read.state) : PlannerState{};
+}
+
+struct KeepingCase {
+    std::string name;
+    std::string code;  // the plan kept
+    std::vector<WantedLevel> wanted;
+    std::optional<int> level;
+    std::vector<int> skills;  // the goal's plan
+};
+
+class KeepingGoals : public ::testing::TestWithParam<KeepingCase> {};
+
+TEST_P(KeepingGoals, HoldThePlanAndTheWantedLevels) {
+    const KeepingCase& c = GetParam();
+    const PlannerState plan = CodePlan(c.code);
+    const ClassProfile& profile = *plan.profile;
+    const GoalResult goal = AbilityGoal(profile, c.wanted, plan);
+    EXPECT_EQ(goal.level, c.level);
+    EXPECT_EQ(goal.level, SearchedKeepingLevel(profile, c.wanted, plan));
+    if (!goal.level) {
+        EXPECT_FALSE(goal.reason.empty());
+        return;
+    }
+    EXPECT_EQ(goal.skills, c.skills);
+    const PlanFromCode read = ReadPlanCode(GoalPlanCode(profile, goal));
+    ASSERT_TRUE(read.state) << read.error;
+    EXPECT_EQ(read.state->level, *goal.level);
+    EXPECT_EQ(Skills(*read.state), c.skills);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepingGoals,
+    ::testing::Values(
+        // Nurture 22 is kept beside the wanted Regrowth 16 and Music 8.
+        KeepingCase{"KeepsTheOtherLines", "Bard 40 Nurture=22", {{0, 16}, {2, 8}}, 24, {16, 22, 8, 1, 1}},
+        // A wanted level below the plan's keeps the plan's.
+        KeepingCase{"HigherOfPlanAndWanted", "Bard 40 Regrowth=30", {{0, 10}}, 30, {30, 1, 1, 1, 1}},
+        // The plan's own line must be open: Parry 3 holds the level at 15 at least.
+        KeepingCase{"KeptLineOpensFirst", "Warden 20 Parry=3", {{0, 2}}, 15, {2, 1, 3, 1, 1}},
+        // A wanted line at 1 must be open too.
+        KeepingCase{"WantedAtOneIsOpen", "Blademaster 6", {{5, 1}}, 17, {1, 1, 1, 1, 1, 1}},
+        KeepingCase{"NotReachable", "Bard 50 Regrowth=50", {{2, 35}}, std::nullopt, {}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(KeepingGoals, RandomPlansAndWantsOfEveryClassMatchThePlainSearch) {
+    std::mt19937 rng(2512);
+    for (const ClassEntry& entry : Catalogue()) {
+        const ClassProfile& profile = *entry.profile;
+        for (int n = 0; n < 150; ++n) {
+            std::string script;
+            const PlannerState plan = checks::RandomUserPlan(profile, rng, 1 + n % 10, script);
+            std::vector<WantedLevel> wanted;
+            for (std::size_t line = 0; line < profile.lines.size(); ++line)
+                if (rng() % 3 == 0) wanted.push_back({line, std::uniform_int_distribution<int>(1, 40)(rng)});
+            const GoalResult goal = AbilityGoal(profile, wanted, plan);
+            SCOPED_TRACE(script);
+            EXPECT_EQ(goal.level, SearchedKeepingLevel(profile, wanted, plan)) << profile.name << " goal " << n;
+            EXPECT_EQ(goal.reason.empty(), goal.level.has_value());
+        }
+    }
+}
+
+struct AnswerCase {
+    std::string name;
+    std::string code;  // the plan shown
+    std::vector<WantedLevel> wanted;
+    std::string apply;
+    std::string keeping;
+    bool canApply;
+    bool changes;
+};
+
+class GoalAnswerTexts : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(GoalAnswerTexts, SayWhatApplyDoesToThePlan) {
+    const AnswerCase& c = GetParam();
+    const PlannerState plan = CodePlan(c.code);
+    const GoalAnswers answers = AnswerGoals(*plan.profile, c.wanted, plan);
+    EXPECT_EQ(answers.applyText, c.apply);
+    EXPECT_EQ(answers.keepingText, c.keeping);
+    EXPECT_EQ(answers.canApply, c.canApply);
+    EXPECT_EQ(answers.applyChanges, c.changes);
+    EXPECT_EQ(answers.canApply && answers.applyChanges, GoalChangesPlan(answers.goal, plan));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoalAnswerTexts,
+    ::testing::Values(
+        AnswerCase{"NothingWanted", "Bard 40 Nurture=22", {{0, 0}}, "Choose the abilities you want", "", false, false},
+        AnswerCase{"OtherLinesFall", "Bard 40 Nurture=22 Blades=3", {{0, 16}, {2, 8}},
+                   "Apply: level 16, Regrowth 16, Music 8; Nurture falls from 22 to 1, Blades falls from 3 to 1",
+                   "Apply, keeping the plan: level 24, Regrowth 16, Nurture 22, Music 8, Blades 3", true, true},
+        AnswerCase{"NothingFalls", "Bard 6", {{0, 16}, {2, 8}}, "Apply: level 16, Regrowth 16, Music 8",
+                   "Apply, keeping the plan: level 16, Regrowth 16, Music 8", true, true},
+        AnswerCase{"AlreadyThePlan", "Bard 16 Regrowth=16 Music=8", {{0, 16}, {2, 8}},
+                   "Apply: level 16, Regrowth 16, Music 8; the plan is already this: Apply changes nothing",
+                   "Apply, keeping the plan: level 16, Regrowth 16, Music 8; the plan is already this: Apply changes "
+                   "nothing",
+                   true, false},
+        AnswerCase{"NotReachable", "Bard 50 Regrowth=50", {{2, 51}},
+                   "Not reachable: Music 51 is above its cap of 50 at level 50",
+                   "Apply, keeping the plan: not reachable: Music 51 is above its cap of 50 at level 50; it costs "
+                   "2599 points, 706 points more than the 1893 of level 50",
+                   false, false}),
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace skillcalc
