@@ -290,7 +290,6 @@ class PlansPanel {
     const title = element('h2', 'caption', dialog);
     title.id = this.id('dialog-title');
     const form = element('form', '', dialog);
-    form.method = 'dialog';
     const question = element('p', 'plans-question', form);
     question.id = this.id('dialog-question');
     const row = element('div', 'plans-name', form);
@@ -317,7 +316,7 @@ class PlansPanel {
     dialog.addEventListener('paste', (event) => event.stopPropagation());
     // Ctrl+S and Ctrl+O belong to the dialog while it is open.
     dialog.addEventListener('keydown', (event) => event.stopPropagation());
-    this.dialog = { dialog, title, question, row, input, error, ok };
+    this.dialog = { dialog, form, title, question, row, input, error, ok };
   }
 
   // Shows the dialog: with `value` it asks a name (the value selected) and
@@ -333,7 +332,6 @@ class PlansPanel {
     d.error.textContent = error;
     d.error.hidden = !error;
     d.ok.textContent = button;
-    d.dialog.returnValue = '';
     d.dialog.showModal();
     if (value !== null) {
       d.input.value = value;
@@ -342,23 +340,40 @@ class PlansPanel {
     } else {
       d.ok.focus();
     }
+    // Answered as the form is submitted or the dialog cancelled (Escape),
+    // not on its close event, which a browser may hold back in a hidden tab.
     return new Promise((resolve) => {
-      d.dialog.addEventListener('close', () => {
+      const finish = (confirmed) => {
+        d.form.removeEventListener('submit', submit);
+        d.dialog.removeEventListener('cancel', cancel);
+        if (d.dialog.open) d.dialog.close();
         if (returnFocus instanceof HTMLElement && returnFocus.isConnected) returnFocus.focus();
-        const confirmed = d.dialog.returnValue === 'ok';
         resolve(value === null ? confirmed : (confirmed ? d.input.value : null));
-      }, { once: true });
+      };
+      const submit = (event) => {
+        event.preventDefault();
+        finish(event.submitter?.value !== 'cancel');
+      };
+      const cancel = () => finish(false);
+      d.form.addEventListener('submit', submit);
+      d.dialog.addEventListener('cancel', cancel);
     });
   }
 
   get visible() { return !this.window.hidden; }
 
-  open() {
+  // Shown with the plans as stored now, the focus on the list (on the filter while it is empty).
+  async open() {
     this.window.hidden = false;
     this.hooks.button.setAttribute('aria-expanded', 'true');
     this.draw();
-    this.listBox.hidden ? this.filter.focus() : this.listBox.focus();
-    this.refresh();
+    this.focusList();
+    await this.refresh();
+    if (this.window.contains(document.activeElement)) this.focusList();
+  }
+
+  focusList() {
+    if (this.listBox.hidden) this.filter.focus(); else this.listBox.focus();
   }
 
   close() {
@@ -495,6 +510,7 @@ class PlansPanel {
     if (!shown.code) return this.tell(shown.error);
     const { code } = shown;
     await this.refresh();
+    if (this.list.readOnly) return this.tell(this.list.readOnly);
     let name = this.core.suggestedPlanName(this.text, code);
     let error = '';
     for (;;) {
@@ -543,6 +559,7 @@ class PlansPanel {
   async renameSelected() {
     const plan = this.selectedPlan();
     if (!plan) return;
+    if (this.list.readOnly) return this.tell(this.list.readOnly);
     let name = plan.name;
     let error = '';
     for (;;) {
@@ -658,8 +675,7 @@ export function attachPlans(core, hooks) {
     if (document.querySelector('dialog[open]')) return;
     if (event.code === 'KeyO') {
       event.preventDefault();  // the browser's own Ctrl+O opens a file
-      if (panel.visible) panel.listBox.hidden ? panel.filter.focus() : panel.listBox.focus();
-      else panel.open();
+      if (panel.visible) panel.focusList(); else panel.open();
     } else if (event.code === 'KeyS') {
       event.preventDefault();  // the browser's own Ctrl+S saves the page
       panel.saveShown();
