@@ -155,28 +155,33 @@ class PlansPanel {
     this.note.id = this.id('note');
 
     const filters = element('div', 'plans-filters', body);
-    const filterLabel = element('label', '', filters);
+    const byName = element('span', 'plans-field', filters);
+    const filterLabel = element('label', '', byName);
     filterLabel.textContent = texts.filter;
-    this.filter = element('input', '', filters);
+    this.filter = element('input', '', byName);
     this.filter.type = 'search';
     this.filter.id = this.id('filter');
     this.filter.autocomplete = 'off';
     this.filter.setAttribute('aria-label', texts.filterName);
     filterLabel.htmlFor = this.filter.id;
     this.filter.addEventListener('input', () => this.draw());
-    const classLabel = element('label', '', filters);
+    const byClass = element('span', 'plans-field', filters);
+    const classLabel = element('label', '', byClass);
     classLabel.textContent = texts.classFilter;
-    this.classFilter = element('select', '', filters);
+    this.classFilter = element('select', '', byClass);
     this.classFilter.id = this.id('class');
     classLabel.htmlFor = this.classFilter.id;
     this.classFilter.add(new Option(texts.allClasses, ''));
     for (const name of this.hooks.classes) this.classFilter.add(new Option(name, name));
     this.classFilter.addEventListener('change', () => this.draw());
 
-    const head = element('div', 'plans-row plans-head', body);
+    // The column heads scroll with the list, above it; a screen reader
+    // hears each plan's own words instead.
+    this.scroller = element('div', 'plans-scroller', body);
+    const head = element('div', 'plans-row plans-head', this.scroller);
     head.setAttribute('aria-hidden', 'true');
     for (const column of texts.columns) element('span', '', head).textContent = column;
-    this.listBox = element('div', 'plans-list', body);
+    this.listBox = element('div', 'plans-list', this.scroller);
     this.listBox.id = this.id('list');
     this.listBox.tabIndex = 0;
     this.listBox.setAttribute('role', 'listbox');
@@ -373,7 +378,7 @@ class PlansPanel {
   }
 
   focusList() {
-    if (this.listBox.hidden) this.filter.focus(); else this.listBox.focus();
+    if (this.scroller.hidden) this.filter.focus(); else this.listBox.focus();
   }
 
   close() {
@@ -453,8 +458,7 @@ class PlansPanel {
       return option;
     });
     this.listBox.replaceChildren(...options);
-    this.listBox.hidden = options.length === 0;
-    this.listBox.previousElementSibling.hidden = options.length === 0;
+    this.scroller.hidden = options.length === 0;
     const chosen = options.find((option) => option.dataset.plan === this.selected);
     if (chosen) {
       this.listBox.setAttribute('aria-activedescendant', chosen.id);
