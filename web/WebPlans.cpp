@@ -4,9 +4,10 @@
 #include "Catalogue.h"
 #include "PlanCode.h"
 #include "PlanLibrary.h"
-#include "StateJson.h"
 #include "TextInput.h"
 
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,49 @@ namespace skillcalc::web {
 
 namespace {
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// JSON written by hand: the few flat answers here need no document model,
+// and building one would be a large share of the download for them.
+std::string Str(std::string_view text) {
+    static constexpr char kFigures[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kFigures[byte >> 4];
+            out += kFigures[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+// "key":value, for a member of an object.
+std::string Member(std::string_view key, const std::string& value) { return Str(key) + ":" + value; }
+
+std::string Object(std::initializer_list<std::string> members) {
+    std::string out = "{";
+    for (const std::string& member : members) out += (out.size() > 1 ? "," : "") + member;
+    return out + "}";
+}
+
+std::string Array(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (const std::string& item : items) out += (out.size() > 1 ? "," : "") + item;
+    return out + "]";
+}
+
+std::vector<std::string> Strings(const std::vector<std::string>& texts) {
+    std::vector<std::string> items;
+    for (const std::string& text : texts) items.push_back(Str(text));
+    return items;
+}
 
 PlanFile Read(const std::string& text) { return ReadPlanFile(text, CatalogueProfiles()); }
 
@@ -48,117 +91,91 @@ std::string SpokenPlan(const SavedPlan& plan) {
            PointsLeftWords(plan.pointsLeftText);
 }
 
-// A change's answer: the new text when the change was applied.
-Json ChangeJson(const PlanFile& file, const PlanChange& change, std::string answer) {
-    return {{"text", WritePlanFile(file)},
-            {"changed", change.ok() && change.changed},
-            {"error", change.error},
-            {"answer", change.ok() ? std::move(answer) : change.error},
-            {"name", change.name}};
+// A change's answer, with any `more` members: the new text when the change was applied.
+std::string ChangeJson(const PlanFile& file, const PlanChange& change, const std::string& answer,
+                       std::initializer_list<std::string> more = {}) {
+    std::string out = Object({Member("text", Str(WritePlanFile(file))),
+                              Member("changed", Bool(change.ok() && change.changed)),
+                              Member("error", Str(change.error)),
+                              Member("answer", Str(change.ok() ? answer : change.error)),
+                              Member("name", Str(change.name))});
+    for (const std::string& member : more) out.insert(out.size() - 1, "," + member);
+    return out;
 }
+
+// The Plans panel's words, as one constant.
+constexpr std::string_view kPlansTexts = R"json({
+"title":"Plans","open":"Plans","openTitle":"Plans (Ctrl+O)",
+"filter":"Filter:","filterName":"Filter the plans by name","classFilter":"Class:","allClasses":"All classes",
+"list":"Saved plans","columns":["Name","Class","Level","Points left"],
+"problems":"Lines that cannot be read, kept as they are:",
+"save":"Save plan…","saveTitle":"Save plan (Ctrl+S)",
+"openPlan":"Open","openPlanTitle":"Open the plan in its class's panel (Enter)",
+"rename":"Rename…","renameTitle":"Rename (F2)","forget":"Delete","forgetTitle":"Delete (Del)",
+"undo":"Undo delete","undoTitle":"Undo delete (Ctrl+Z)","copy":"Copy code",
+"export":"Export","exportTitle":"Download every saved plan as plans.txt",
+"import":"Import…","importTitle":"Import a plans file, or any text with plan codes in it (or drop it here)",
+"fileName":"plans.txt","close":"Close","nameLabel":"Name:",
+"saveDialog":"Save plan","saveButton":"Save","renameDialog":"Rename plan","renameButton":"Rename",
+"replaceDialog":"Replace plan","replaceButton":"Replace","cancel":"Cancel",
+"onlyHere":"These plans are kept only in this browser: Export saves them as plans.txt, which the desktop program and the plan tool read.",
+"persistGranted":"The browser keeps this page's saved plans: it granted persistent storage.",
+"persistDenied":"The browser did not grant persistent storage: it may clear the saved plans when it runs short of space. Export keeps a copy.",
+"persistUnknown":"This browser cannot be asked to keep the saved plans: Export keeps a copy.",
+"noPlanShown":"No plan is shown: open a class's panel to save its plan.",
+"opened":"Opened '{name}'.","copied":"Copied the plan code of '{name}'.",
+"copyFailed":"The plan code of '{name}' was not copied: the browser refused the clipboard.",
+"restored":"Brought back '{name}'.","exported":"The saved plans were exported as plans.txt.",
+"readFailed":"The file could not be read: nothing was imported."
+})json";
 
 }  // namespace
 
-std::string PlansTextsJson() {
-    return Dump({
-        {"title", "Plans"},
-        {"open", "Plans"},
-        {"openTitle", "Plans (Ctrl+O)"},
-        {"filter", "Filter:"},
-        {"filterName", "Filter the plans by name"},
-        {"classFilter", "Class:"},
-        {"allClasses", "All classes"},
-        {"list", "Saved plans"},
-        {"columns", {"Name", "Class", "Level", "Points left"}},
-        {"problems", "Lines that cannot be read, kept as they are:"},
-        {"save", "Save plan\u2026"},
-        {"saveTitle", "Save plan (Ctrl+S)"},
-        {"openPlan", "Open"},
-        {"openPlanTitle", "Open the plan in its class's panel (Enter)"},
-        {"rename", "Rename\u2026"},
-        {"renameTitle", "Rename (F2)"},
-        {"forget", "Delete"},
-        {"forgetTitle", "Delete (Del)"},
-        {"undo", "Undo delete"},
-        {"undoTitle", "Undo delete (Ctrl+Z)"},
-        {"copy", "Copy code"},
-        {"export", "Export"},
-        {"exportTitle", "Download every saved plan as plans.txt"},
-        {"import", "Import\u2026"},
-        {"importTitle", "Import a plans file, or any text with plan codes in it (or drop it here)"},
-        {"fileName", "plans.txt"},
-        {"close", "Close"},
-        {"nameLabel", "Name:"},
-        {"saveDialog", "Save plan"},
-        {"saveButton", "Save"},
-        {"renameDialog", "Rename plan"},
-        {"renameButton", "Rename"},
-        {"replaceDialog", "Replace plan"},
-        {"replaceButton", "Replace"},
-        {"cancel", "Cancel"},
-        {"onlyHere",
-         "These plans are kept only in this browser: Export saves them as plans.txt, which the desktop program "
-         "and the plan tool read."},
-        {"persistGranted", "The browser keeps this page's saved plans: it granted persistent storage."},
-        {"persistDenied",
-         "The browser did not grant persistent storage: it may clear the saved plans when it runs short of space. "
-         "Export keeps a copy."},
-        {"persistUnknown", "This browser cannot be asked to keep the saved plans: Export keeps a copy."},
-        {"noPlanShown", "No plan is shown: open a class's panel to save its plan."},
-        {"opened", "Opened '{name}'."},
-        {"copied", "Copied the plan code of '{name}'."},
-        {"copyFailed", "The plan code of '{name}' was not copied: the browser refused the clipboard."},
-        {"restored", "Brought back '{name}'."},
-        {"exported", "The saved plans were exported as plans.txt."},
-        {"readFailed", "The file could not be read: nothing was imported."},
-    });
-}
+std::string PlansTextsJson() { return std::string(kPlansTexts); }
 
 std::string PlansListJson(const std::string& text, const std::string& filter, const std::string& className) {
     const PlanFile file = Read(text);
     const std::string wanted = Trimmed(filter);
     const std::vector<SavedPlan> plans = PlansOf(file);
-    Json listed = Json::array();
+    std::vector<std::string> listed;
     for (const SavedPlan& plan : plans) {
         if (!className.empty() && !EqualsIgnoringCase(plan.profile->name, className)) continue;
         if (!ContainsIgnoringCase(plan.name, wanted)) continue;
-        listed.push_back({{"name", plan.name},
-                          {"class", std::string(plan.profile->name)},
-                          {"level", plan.level},
-                          {"pointsLeft", plan.pointsLeftText},
-                          {"red", plan.pointsLeftRed},
-                          {"code", plan.code},
-                          {"spoken", SpokenPlan(plan)}});
+        listed.push_back(Object({Member("name", Str(plan.name)),
+                                 Member("class", Str(plan.profile->name)),
+                                 Member("level", std::to_string(plan.level)),
+                                 Member("pointsLeft", Str(plan.pointsLeftText)),
+                                 Member("red", Bool(plan.pointsLeftRed)),
+                                 Member("code", Str(plan.code)),
+                                 Member("spoken", Str(SpokenPlan(plan)))}));
     }
-    Json problems = Json::array();
+    std::vector<std::string> problems;
     for (const PlanFileProblem& problem : ProblemsOf(file))
-        problems.push_back({{"line", problem.line},
-                            {"reason", problem.reason},
-                            {"text", "Line " + std::to_string(problem.line) + ": " + problem.reason},
-                            {"lineText", file.lines[problem.line - 1].text}});
+        problems.push_back(Object({Member("line", std::to_string(problem.line)),
+                                   Member("reason", Str(problem.reason)),
+                                   Member("text", Str("Line " + std::to_string(problem.line) + ": " + problem.reason)),
+                                   Member("lineText", Str(file.lines[problem.line - 1].text))}));
     std::string empty;
     if (plans.empty()) empty = "No plan is saved yet: Ctrl+S (or Save plan\u2026) saves the plan of the class panel shown.";
     else if (listed.empty()) empty = "No saved plan matches the filter.";
-    return Dump({{"plans", std::move(listed)},
-                 {"count", plans.size()},
-                 {"problems", std::move(problems)},
-                 {"readOnly", file.readOnly},
-                 {"empty", empty}});
+    return Object({Member("plans", Array(listed)),
+                   Member("count", std::to_string(plans.size())),
+                   Member("problems", Array(problems)),
+                   Member("readOnly", Str(file.readOnly)),
+                   Member("empty", Str(empty))});
 }
 
 std::string SavePlanJson(const std::string& text, const std::string& name, const std::string& code, bool replace) {
     PlanFile file = Read(text);
     const PlanChange change = SavePlan(file, name, code, replace, CatalogueProfiles());
-    Json answer = ChangeJson(file, change, "Saved " + InQuotes(change.name) + ".");
     // A name already held: replacing it is what would save the plan.
     bool clash = false;
     if (!change.ok() && !replace) {
         PlanFile again = Read(text);
         clash = SavePlan(again, name, code, true, CatalogueProfiles()).ok();
     }
-    answer["clash"] = clash;
-    if (clash) answer["answer"] = change.error + " Replace it?";
-    return Dump(answer);
+    return ChangeJson(file, change, "Saved " + InQuotes(change.name) + ".",
+                      {Member("clash", Bool(clash)), Member("question", Str(clash ? change.error + " Replace it?" : ""))});
 }
 
 std::string RenamePlanJson(const std::string& text, const std::string& oldName, const std::string& newName) {
@@ -166,26 +183,25 @@ std::string RenamePlanJson(const std::string& text, const std::string& oldName, 
     const PlanChange change = RenamePlan(file, oldName, newName);
     const std::string answer = change.changed ? "Renamed " + InQuotes(Trimmed(oldName)) + " to " + InQuotes(change.name) + "."
                                               : "The name is as it was.";
-    return Dump(ChangeJson(file, change, answer));
+    return ChangeJson(file, change, answer);
 }
 
 std::string ForgetPlanJson(const std::string& text, const std::string& name) {
     PlanFile file = Read(text);
     std::optional<SavedPlan> removed;
     const PlanChange change = ForgetPlan(file, name, &removed);
-    Json answer = ChangeJson(file, change, "Deleted " + InQuotes(change.name) + ": Undo delete (Ctrl+Z) brings it back.");
-    answer["code"] = removed ? removed->code : std::string();
-    return Dump(answer);
+    return ChangeJson(file, change, "Deleted " + InQuotes(change.name) + ": Undo delete (Ctrl+Z) brings it back.",
+                      {Member("code", Str(removed ? removed->code : std::string()))});
 }
 
 std::string ImportPlansJson(const std::string& text, const std::string& given) {
     PlanFile file = Read(text);
     const ImportReport report = ImportPlans(file, given, CatalogueProfiles());
-    Json skipped = Json::array();
+    std::vector<std::string> skipped;
     for (const PlanFileProblem& problem : report.skipped)
-        skipped.push_back({{"line", problem.line},
-                           {"reason", problem.reason},
-                           {"text", "Line " + std::to_string(problem.line) + " skipped: " + problem.reason}});
+        skipped.push_back(Object({Member("line", std::to_string(problem.line)),
+                                  Member("reason", Str(problem.reason)),
+                                  Member("text", Str("Line " + std::to_string(problem.line) + " skipped: " + problem.reason))}));
     std::string answer;
     if (!report.error.empty()) {
         answer = report.error;
@@ -195,15 +211,14 @@ std::string ImportPlansJson(const std::string& text, const std::string& given) {
         for (const std::string& renamed : report.renamed) answer += "; " + renamed;
         answer += ".";
     }
-    return Dump({{"text", WritePlanFile(file)},
-                 {"changed", !report.saved.empty()},
-                 {"error", report.error},
-                 {"answer", answer},
-                 {"saved", report.saved},
-                 {"renamed", report.renamed},
-                 {"skipped", std::move(skipped)}});
+    return Object({Member("text", Str(WritePlanFile(file))),
+                   Member("changed", Bool(!report.saved.empty())),
+                   Member("error", Str(report.error)),
+                   Member("answer", Str(answer)),
+                   Member("saved", Array(Strings(report.saved))),
+                   Member("renamed", Array(Strings(report.renamed))),
+                   Member("skipped", Array(skipped))});
 }
-
 std::string ExportPlansText(const std::string& text) { return WritePlanFile(Read(text)); }
 
 std::string SuggestedPlanName(const std::string& text, const std::string& code) {

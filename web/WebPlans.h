@@ -24,7 +24,8 @@ std::string PlansListJson(const std::string& text, const std::string& filter, co
 
 // Each change answers {"text" (the new text), "changed", "error", "answer"
 // (one line saying what was done, or the error), "name"} and more as noted.
-// Saves `code` as `name`; "clash" when only replacing it would save it.
+// Saves `code` as `name`; "clash" when only replacing it would save it,
+// with the "question" to ask.
 std::string SavePlanJson(const std::string& text, const std::string& name, const std::string& code, bool replace);
 std::string RenamePlanJson(const std::string& text, const std::string& oldName, const std::string& newName);
 // Also "code": the deleted plan's, to bring it back with SavePlanJson.

@@ -522,7 +522,7 @@ class PlansPanel {
       if (name === null) return;
       let answer = await this.change((text) => this.core.savePlan(text, name, code, false));
       if (answer?.clash) {
-        const replace = await this.ask({ title: this.texts.replaceDialog, question: answer.answer, button: this.texts.replaceButton });
+        const replace = await this.ask({ title: this.texts.replaceDialog, question: answer.question, button: this.texts.replaceButton });
         if (!replace) return;
         answer = await this.change((text) => this.core.savePlan(text, name, code, true));
       }
