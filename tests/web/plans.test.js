@@ -442,6 +442,22 @@ describe('storage that fails', () => {
     await context.close();
   });
 
+  test('storage cleared while the page is open: the next save starts afresh, the plan shown stays', async () => {
+    const context = await freshContext();
+    const code = codeOf('Enchanter', '30', 'Empowering=20');
+    const page = await openTab(context, hashOf(code));
+    await openPlans(page);
+    await saveShown(page, 'before');
+    await answered(page, "Saved 'before'.");
+    const session = await page.createCDPSession();
+    await session.send('Storage.clearDataForOrigin', { origin: server.url.replace(/\/$/, ''), storageTypes: 'indexeddb' });
+    await saveShown(page, 'after');
+    await answered(page, "Saved 'after'.");
+    assert.deepEqual(await names(page), ['after']);
+    await addressShows(page, code);
+    await context.close();
+  });
+
   test('storage disabled (a private window, site data blocked): one line, and the page works on', async () => {
     const context = await freshContext();
     const page = await context.newPage();

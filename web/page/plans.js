@@ -319,8 +319,12 @@ class PlansPanel {
     cancel.value = 'cancel';
     cancel.textContent = this.texts.cancel;
     dialog.addEventListener('paste', (event) => event.stopPropagation());
-    // Ctrl+S and Ctrl+O belong to the dialog while it is open.
-    dialog.addEventListener('keydown', (event) => event.stopPropagation());
+    // Ctrl+S and Ctrl+O do nothing while the dialog is open, the browser's
+    // own (saving the page, opening a file) included.
+    dialog.addEventListener('keydown', (event) => {
+      event.stopPropagation();
+      if (event.ctrlKey && (event.code === 'KeyS' || event.code === 'KeyO')) event.preventDefault();
+    });
     this.dialog = { dialog, form, title, question, row, input, error, ok };
   }
 
