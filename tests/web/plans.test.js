@@ -549,7 +549,7 @@ describe('a 320 px phone', () => {
 describe('accessibility rules (axe-core)', () => {
   const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-  async function check(page, what) {
+  async function check(page, what, strict) {
     if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
     const found = await page.evaluate(async () => {
       const result = await window.axe.run(document, { resultTypes: ['violations'] });
@@ -559,29 +559,38 @@ describe('accessibility rules (axe-core)', () => {
         prescribed: violation.nodes.every((node) => document.querySelector(node.target.join(' '))?.matches('.coloured, .coloured *, .warning, .warning *')),
       }));
     });
-    assert.deepEqual(found.filter((violation) => !(violation.id === 'color-contrast' && violation.prescribed)), [], what);
+    assert.deepEqual(found.filter((violation) => strict || !(violation.id === 'color-contrast' && violation.prescribed)), [], what);
   }
 
-  test('the Plans panel, wide and narrow, with plans, a line that cannot be read and the name dialog', async () => {
-    const context = await freshContext();
-    const page = await openTab(context, hashOf('Druid 20 Regrowth=19 6'));
-    await openPlans(page);
-    await check(page, 'no plans');
-    await seed(page, FILE_TEXT);
-    await check(page, 'plans and a line that cannot be read, wide');
-    await page.setViewport(PHONE);  // which loads the page again
-    await page.waitForSelector('#cmdPlans');
-    await openPlans(page);
-    await page.waitForSelector('#frmPlans [role=option]');
-    await check(page, 'plans, narrow');
-    await saveShown(page, 'Bard healer');
-    await page.waitForSelector('#frmPlans-dialog[open] .plans-question:not([hidden])');
-    await check(page, 'the replace question');
-    await page.keyboard.press('Escape');
-    await page.focus('#frmPlans-list');
-    await page.keyboard.press('F2');
-    await page.waitForSelector('#frmPlans-dialog[open]');
-    await check(page, 'the name dialog');
-    await context.close();
-  });
+  for (const [mode, strict] of [['as the windows colour it', false], ['with more contrast asked for', true]]) {
+    test(`the Plans panel, wide and narrow, with plans, a line that cannot be read and the name dialog: ${mode}`, async () => {
+      const context = await freshContext();
+      const page = await openTab(context, hashOf('Druid 20 Regrowth=19 6'));
+      const contrast = async () => {
+        if (!strict) return;
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+      };
+      await contrast();
+      await openPlans(page);
+      await check(page, 'no plans', strict);
+      await seed(page, FILE_TEXT);
+      await check(page, 'plans and a line that cannot be read, wide', strict);
+      await page.setViewport(PHONE);  // which loads the page again
+      await contrast();
+      await page.waitForSelector('#cmdPlans');
+      await openPlans(page);
+      await page.waitForSelector('#frmPlans [role=option]');
+      await check(page, 'plans, narrow', strict);
+      await saveShown(page, 'Bard healer');
+      await page.waitForSelector('#frmPlans-dialog[open] .plans-question:not([hidden])');
+      await check(page, 'the replace question', strict);
+      await page.keyboard.press('Escape');
+      await page.focus('#frmPlans-list');
+      await page.keyboard.press('F2');
+      await page.waitForSelector('#frmPlans-dialog[open]');
+      await check(page, 'the name dialog', strict);
+      await context.close();
+    });
+  }
 });
