@@ -5,7 +5,8 @@
 // codes, exports a plans file and imports one (file picker and drop); the
 // plans outlive a reload, a second tab sees every change, and two tabs
 // saving at once lose nothing; a browser whose storage fails says so in one
-// line and loses nothing; on a 320 px phone the panel fits; axe-core finds
+// line and loses nothing; the plan tool reads an exported file and writes
+// one the page imports; on a 320 px phone the panel fits; axe-core finds
 // nothing. Each test runs in a browser context of its own, so its storage
 // starts empty. Downloads go into downloads/ of this build folder.
 //
@@ -372,6 +373,16 @@ describe('export and import', () => {
     // Every line as it was stored, the new plan after them.
     assert.equal(text, `${FILE_TEXT}Void ${voidCode}\n`);
 
+    // The plan tool lists the same plans from it, and says which line it cannot read.
+    const file = join(downloads, 'export', 'plans.txt');
+    const listing = tool('--library', file, '--plans', '--json');
+    assert.equal(listing.status, 0, listing.err);
+    assert.match(listing.err, /line 6 cannot be read/);
+    const shownRows = before.plans.map((plan) => plan.cells);
+    assert.deepEqual(JSON.parse(listing.out).map((plan) => [plan.name, plan.class, String(plan.level), String(plan.pointsLeft)]), shownRows);
+    assert.deepEqual(JSON.parse(listing.out).map((plan) => plan.code),
+      JSON.parse(core.plansList(text, '', '')).plans.map((plan) => plan.code));
+
     // The core reads the file whole, keeping the line it cannot read; every
     // code replays in the plan tool.
     const read = JSON.parse(core.plansList(text, '', ''));
@@ -387,7 +398,7 @@ describe('export and import', () => {
     const other = await freshContext();
     const elsewhere = await openTab(other);
     await openPlans(elsewhere);
-    await importFile(elsewhere, join(downloads, 'export', 'plans.txt'));
+    await importFile(elsewhere, file);
     await answered(elsewhere, 'Imported 4 plans, 1 line skipped.');
     assert.deepEqual((await listed(elsewhere)).plans.map((plan) => plan.spoken), before.plans.map((plan) => plan.spoken));
     assert.match((await listed(elsewhere)).report.join('|'), /^Line 6 skipped: the plan 'broken'/);
@@ -408,6 +419,23 @@ describe('export and import', () => {
     assert.match(shown.report[0], /^Line 1 skipped: /);
     assert.match(shown.report[1], /^Line 4 skipped: /);
     await other.close();
+    await context.close();
+  });
+
+  test('a plan saved by the plan tool is imported with its name', async () => {
+    const library = join(downloads, 'tool', 'plans.txt');
+    rmSync(join(downloads, 'tool'), { recursive: true, force: true });
+    mkdirSync(join(downloads, 'tool'), { recursive: true });
+    const saved = tool('--library', library, '--save', 'Tool plan', 'Ranger', '44', 'Recurve Bows=35');
+    assert.equal(saved.status, 0, saved.err);
+    const context = await freshContext();
+    const page = await openTab(context);
+    await openPlans(page);
+    await importFile(page, library);
+    await answered(page, 'Imported 1 plan.');
+    const [plan] = (await listed(page)).plans;
+    const state = JSON.parse(tool('--library', library, '@Tool plan', '--json').out);
+    assert.deepEqual(plan.cells, ['Tool plan', 'Ranger', String(state.level), state.pointsLeftText]);
     await context.close();
   });
 });
