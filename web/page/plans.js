@@ -111,10 +111,11 @@ class PlanStorage {
 const storage = new PlanStorage();
 
 class PlansPanel {
-  // `hooks`: shownPlan() gives {code, error} of the class panel shown, or
-  // null; openCode(code) shows a code's plan as a pasted code would,
-  // answering what was wrong or an empty text; say(text) writes the page's
-  // message line.
+  // `hooks`: classes, the class names in picker order; shownPlan() gives
+  // {code, error} of the class panel shown, or null; openCode(code) shows a
+  // code's plan as a pasted code would, answering what was wrong or an
+  // empty text; say(text) writes the page's message line; button, the
+  // Plans button.
   constructor(core, hooks) {
     this.core = core;
     this.hooks = hooks;
@@ -124,7 +125,7 @@ class PlansPanel {
     this.readFailure = '';
     this.persistAnswer = '';
     this.selected = '';   // the name of the selected plan
-    this.removed = [];    // deleted plans, last last, for Undo delete
+    this.removed = [];    // deleted plans, the latest last, for Undo delete
     this.list = { plans: [], count: 0, problems: [], readOnly: '', empty: '' };
     this.build();
     this.buildDialog();
