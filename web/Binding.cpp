@@ -3,6 +3,7 @@
 
 #include "WebPath.h"
 #include "WebPlanner.h"
+#include "WebPlans.h"
 
 #include <emscripten/bind.h>
 
@@ -14,6 +15,15 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("dragPreview", &skillcalc::web::DragPreview);
     emscripten::function("pathTexts", &skillcalc::web::PathTextsJson);
     emscripten::function("briefMessage", &skillcalc::web::BriefMessage);
+    emscripten::function("plansTexts", &skillcalc::web::PlansTextsJson);
+    emscripten::function("plansList", &skillcalc::web::PlansListJson);
+    emscripten::function("savePlan", &skillcalc::web::SavePlanJson);
+    emscripten::function("renamePlan", &skillcalc::web::RenamePlanJson);
+    emscripten::function("forgetPlan", &skillcalc::web::ForgetPlanJson);
+    emscripten::function("importPlans", &skillcalc::web::ImportPlansJson);
+    emscripten::function("exportPlans", &skillcalc::web::ExportPlansText);
+    emscripten::function("suggestedPlanName", &skillcalc::web::SuggestedPlanName);
+    emscripten::function("storageFailure", &skillcalc::web::StorageFailure);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)

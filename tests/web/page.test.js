@@ -178,7 +178,7 @@ describe('the picker', () => {
       title: document.getElementById('Label1').textContent,
       version: document.getElementById('Label1').title,
       date: document.getElementById('Label2').textContent,
-      buttons: [...document.querySelectorAll('#frmMain button')].map((b) => [b.textContent, b.disabled]),
+      buttons: [...document.querySelectorAll('#frmMain .client button')].map((b) => [b.textContent, b.disabled]),
       focused: document.activeElement.id,
       panels: document.querySelectorAll('.panel:not([hidden])').length,
       caption: document.title,

@@ -14,6 +14,7 @@
 import { applyFontStretch } from './look.js';
 import { PlannerPanel } from './panel.js';
 import { attachPath, disposePath, syncPath } from './path.js';
+import { attachPlans } from './plans.js';
 
 // Before the address follows a run of changes (a slider moved key after key).
 const ADDRESS_DELAY = 250;
@@ -380,6 +381,16 @@ window.skillcalcEarlyClicks = null;
 for (const id of early) document.getElementById(id).click();
 
 coreReady.then(() => {
+  // The Plans panel saves the shown panel's plan and opens a saved one as a pasted code.
+  attachPlans(core, {
+    classes: catalogue.classes,
+    shownPlan: () => {
+      const panel = shownPanel();
+      return panel && { code: panel.planner.code(), error: panel.planner.codeError() };
+    },
+    openCode: applyCode,
+    say,
+  });
   if (location.hash.length > 1) openLink(location.hash.slice(1));
   document.body.dataset.ready = 'true';
   prepareWhileIdle();
