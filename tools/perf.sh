@@ -5,8 +5,9 @@
 # floor, the floor with labels and skillcalc itself, RUNS times each (default
 # 20), on Qt's offscreen platform and under a virtual X server of its own at
 # 96 dpi (no window manager); then times class windows from the click on
-# their button to the end of their first paint. Prints medians and ratios as
-# Markdown tables. Run it on an otherwise quiet machine.
+# their button to the end of their first paint; last, the plan tool against
+# its floors (tools/cli-speed.sh RUNS, in the same build folder). Prints
+# medians and ratios as Markdown tables. Run it on an otherwise quiet machine.
 # Usage: tools/perf.sh [RUNS] [CLASS...]   (classes default: Nightshade Bard)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -105,3 +106,7 @@ for p in "${platforms[@]}"; do
             "| $(ms "$(med "$f.open_warm_ms")") | $(ms "$(med "$f.open_reshow_ms")") | $(mib "$(med "$f.peak_rss_kib")") |"
     done
 done
+echo
+echo "Plan tool (tools/cli-speed.sh $runs):"
+echo
+SKILLCALC_RELEASE_DIR="$build" tools/cli-speed.sh "$runs"
