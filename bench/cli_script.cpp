@@ -26,20 +26,26 @@ std::string Lowered(std::string_view text) {
     return out;
 }
 
+std::string Quoted(std::string_view text, char quote) {
+    std::string out(1, quote);
+    out += text;
+    out += quote;
+    return out;
+}
+
 // One of three ways of naming line `index`.
 std::string LineName(const skillcalc::ClassProfile& profile, std::size_t index, std::size_t way) {
     const std::string_view caption = profile.lines[index].caption;
+    const bool blank = caption.find(' ') != std::string_view::npos;
     switch (way) {
     case 0:
-        return caption.find(' ') == std::string_view::npos ? std::string(caption) : "\"" + std::string(caption) + "\"";
+        return blank ? Quoted(caption, '"') : std::string(caption);
     case 1:
         return std::to_string(index + 1);
-    default: {
+    default:
         // The whole caption in lower case: a prefix of no other caption, so
         // never ambiguous, and quoted when it holds a blank.
-        const std::string lowered = Lowered(caption);
-        return caption.find(' ') == std::string_view::npos ? lowered : "'" + lowered + "'";
-    }
+        return blank ? Quoted(Lowered(caption), '\'') : Lowered(caption);
     }
 }
 
@@ -68,20 +74,28 @@ int main(int argc, char** argv) {
     for (long i = 0; i < count; ++i) {
         const std::size_t kind = draw(20);
         if (kind < 4) {
-            script += "level " + std::to_string(6 + draw(45)) + "\n";
+            script += "level ";
+            script += std::to_string(6 + draw(45));
         } else if (kind < 14) {
             const std::size_t line = draw(lines);
             // Mostly small steps, as a user drags; now and then a jump.
             const std::size_t value = draw(4) == 0 ? 1 + draw(50) : 1 + draw(12);
-            script += "set " + LineName(profile, line, draw(3)) + " " + std::to_string(value) + "\n";
+            script += "set ";
+            script += LineName(profile, line, draw(3));
+            script += ' ';
+            script += std::to_string(value);
         } else if (kind < 17) {
-            script += "code\n";
+            script += "code";
         } else if (draw(3) != 0) {
-            script += "path\n";
+            script += "path";
         } else {
             const std::size_t first = draw(lines), second = (first + 1 + draw(lines - 1)) % lines;
-            script += "path " + Lowered(profile.lines[first].caption) + "," + Lowered(profile.lines[second].caption) + "\n";
+            script += "path ";
+            script += Lowered(profile.lines[first].caption);
+            script += ',';
+            script += Lowered(profile.lines[second].caption);
         }
+        script += '\n';
     }
     return std::fwrite(script.data(), 1, script.size(), stdout) == script.size() && std::fflush(stdout) == 0 ? 0 : 1;
 }
