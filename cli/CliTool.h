@@ -129,7 +129,10 @@ private:
     int fd_;
     bool owned_;
     std::string failure_;
-    std::array<char, 65536> buffer_{};
+    // Left uninitialised: only what was read or written is ever used, and
+    // zeroing two buffers was a sixth of the tool's start-up beyond a hello
+    // world.
+    std::array<char, 65536> buffer_;
 };
 
 // The script of --script FILE, opened for reading.

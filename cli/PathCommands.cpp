@@ -101,12 +101,21 @@ int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, 
 }
 
 std::string PathSummary(const ClassProfile& profile, const LevellingPathResult& path) {
-    std::string out = std::string(profile.name) + " path:";
+    // Appended piece by piece into one string: a script's path answer holds
+    // up to 45 levels.
+    std::string out(profile.name);
+    out += " path:";
     for (const PathRow& row : path.rows) {
         out += row.level == kFirstLevel ? " " : " | ";
-        out += std::to_string(row.level) + ":";
-        for (int skill : row.skills) out += " " + std::to_string(skill);
-        out += " (" + std::to_string(row.pointsLeft) + " left)";
+        out += std::to_string(row.level);
+        out += ':';
+        for (int skill : row.skills) {
+            out += ' ';
+            out += std::to_string(skill);
+        }
+        out += " (";
+        out += std::to_string(row.pointsLeft);
+        out += " left)";
     }
     return out;
 }

@@ -43,14 +43,34 @@ std::string PlanTable(const PlannerState& state, bool colour) {
 }
 
 std::string StateSummary(const PlannerState& state) {
-    std::string out = std::string(state.profile->name) + " level " + std::to_string(state.level);
+    // Appended piece by piece into one string: a script answers with this
+    // after most commands.
+    std::string out(state.profile->name);
+    out += " level ";
+    out += std::to_string(state.level);
     if (state.selectedIndex < 0) out += " (no entry selected)";
-    out += ": points left " + Marked(state.pointsLeftText, state.pointsLeftRed) + " of " + state.totalText;
+    out += ": points left ";
+    out += state.pointsLeftRed ? Marked(state.pointsLeftText, true) : state.pointsLeftText;
+    out += " of ";
+    out += state.totalText;
     if (!state.blockEnabled) out += ", all lines disabled";
     for (std::size_t i = 0; i < state.lines.size(); ++i) {
         const LineState& line = state.lines[i];
-        out += " | " + std::string(state.profile->lines[i].caption) + " " + line.skillText + " [" + SliderText(line) +
-               "] " + line.usedText + " pts " + Marked(line.percentText + "%", line.percentRed);
+        out += " | ";
+        out += state.profile->lines[i].caption;
+        out += ' ';
+        out += line.skillText;
+        out += " [";
+        out += SliderText(line);
+        out += "] ";
+        out += line.usedText;
+        out += " pts ";
+        if (line.percentRed) {
+            out += Marked(line.percentText + "%", true);
+        } else {
+            out += line.percentText;
+            out += '%';
+        }
     }
     return out;
 }

@@ -334,9 +334,13 @@ int RunScript(std::istream& in, std::ostream& out, bool json, SavedPlans* plans)
                                 ? Reply::Error("line longer than " + std::to_string(kMaxScriptLine) + " bytes")
                                 : session.Run(command);
         refused = refused || reply.kind == Reply::Kind::Error;
-        // Flushed per answer, so a caller can talk to the tool line by line;
-        // an answer that cannot be written ends the script.
-        if (!(out << Answer(session, reply, json) << std::endl)) break;
+        // Written out before the tool waits for more input, so a caller can
+        // talk to the tool line by line; while commands are already read
+        // ahead, answers gather in the output buffer (one write per buffer,
+        // not per answer). An answer that cannot be written ends the script.
+        out << Answer(session, reply, json) << '\n';
+        if (in.rdbuf()->in_avail() <= 0) out.flush();
+        if (!out) break;
     }
     return refused ? kExitRefused : kExitSuccess;
 }

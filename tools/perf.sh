@@ -6,10 +6,11 @@
 # 20), on Qt's offscreen platform and under a virtual X server of its own at
 # 96 dpi (no window manager); then times class windows from the click on
 # their button to the end of their first paint, and the Plans window over a
-# 10,000-plan file from the file read to the end of its first paint; last,
+# 10,000-plan file from the file read to the end of its first paint; then
 # the plans file at 10,000 plans (read, written, one save through the plan
-# tool's store). Prints medians and ratios as Markdown tables. Run it on an
-# otherwise quiet machine.
+# tool's store); last, the plan tool against its floors (tools/cli-speed.sh
+# RUNS, in the same build folder). Prints medians and ratios as Markdown
+# tables. Run it on an otherwise quiet machine.
 # Usage: tools/perf.sh [RUNS] [CLASS...]   (classes default: Nightshade Bard)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -126,3 +127,7 @@ echo "|---|---|---|"
     awk -F, '/_median"/ { name = $1; gsub(/"|_median/, "", name)
         goal = name == "BM_WritePlanFile" ? "" : "20 ms"
         printf "| %s | %.1f ms | %s |\n", name, $3, goal }'
+echo
+echo "Plan tool (tools/cli-speed.sh $runs):"
+echo
+SKILLCALC_RELEASE_DIR="$build" tools/cli-speed.sh "$runs"

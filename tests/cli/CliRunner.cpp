@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -210,6 +211,43 @@ CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, st
     result.out = TempFile::ReadUntilEnd(out[0]);
     close(out[0]);
     writer.join();
+    result.status = WaitFor(pid);
+    result.err = err.ReadAll();
+    return result;
+}
+
+CliResult TalkToCli(const std::vector<std::string>& arguments, const std::vector<std::string>& lines) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    TempFile err;
+    const pid_t pid = Spawn(arguments, in[0], out[1], err.fd());
+    close(in[0]);
+    close(out[1]);
+    // A tool that ends early makes a write fail with EPIPE, not kill the test.
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    CliResult result;
+    const auto answered = [&] {
+        for (;;) {
+            pollfd ready{out[0], POLLIN, 0};
+            if (poll(&ready, 1, 10000) <= 0) return false;
+            char byte = 0;
+            if (read(out[0], &byte, 1) != 1) return false;
+            result.out += byte;
+            if (byte == '\n') return true;
+        }
+    };
+    for (const std::string& line : lines) {
+        const std::string sent = line + "\n";
+        if (write(in[1], sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()) || !answered()) break;
+    }
+    close(in[1]);
+    result.out += TempFile::ReadUntilEnd(out[0]);
+    close(out[0]);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     result.status = WaitFor(pid);
     result.err = err.ReadAll();
     return result;

@@ -44,6 +44,13 @@ CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view
 // and a full output.
 CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, std::string_view input);
 
+// Talks to the tool over pipes as a program driving it would: writes one
+// line of `lines`, waits up to 10 s for one answer line, and only then
+// writes the next. The answers come back in `out`, one line each; an answer
+// that does not come in time ends the talk, standard input is closed and
+// what came then is kept as it is.
+CliResult TalkToCli(const std::vector<std::string>& arguments, const std::vector<std::string>& lines);
+
 // Runs any program by its path, with `environment` entries added; the
 // tool's path is in its environment as SKILLCALC_CLI.
 CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,

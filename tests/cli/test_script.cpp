@@ -420,6 +420,25 @@ TEST(Script, StopsAtTheFirstFailedWriteWhenSigpipeIsIgnored) {
     EXPECT_EQ(result.err, "skillcalc-cli: cannot write the output: Broken pipe\n");
 }
 
+// A program that sends one command and waits for its answer before the
+// next gets every answer in time, the same bytes as from a script read
+// ahead at once, in both modes.
+TEST(Script, AnswersEachLineBeforeWaitingForTheNext) {
+    const std::vector<std::string> commands{"open Bard", "level 20",    "set Regrowth 10", "code",
+                                            "path",      "explain Music", "bogus",         "print"};
+    std::string script;
+    for (const std::string& command : commands) script += command + "\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--script"}, std::vector<std::string>{"--script", "--json"}}) {
+        const CliResult talked = TalkToCli(arguments, commands);
+        const CliResult readAhead = RunCli(arguments, script);
+        EXPECT_EQ(Lines(talked.out).size(), commands.size()) << talked.out;
+        EXPECT_EQ(talked.out, readAhead.out);
+        EXPECT_EQ(talked.status, 1);
+        EXPECT_EQ(readAhead.status, 1);
+    }
+}
+
 TEST(Script, EndlessLastLineWithoutNewlineGetsOneError) {
     const Session session = RunJsonScript("open Bard\n" + std::string(1 << 20, 'z'));
     EXPECT_EQ(session.result.status, 1);
