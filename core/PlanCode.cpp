@@ -668,7 +668,13 @@ std::vector<std::string> WordsOf(const PlannerState& state, const CodeShape& sha
     return words;
 }
 
-std::string JoinedShellWords(const std::vector<std::string>& words) {
+constexpr std::string_view kNoCode = "This plan cannot be written as a code: ";
+
+}  // namespace
+
+std::string ShellQuotedWord(std::string_view word) { return ShellWord(std::string(word)); }
+
+std::string JoinedShellWords(std::span<const std::string> words) {
     std::string code;
     for (const std::string& word : words) {
         if (!code.empty()) code += ' ';
@@ -676,10 +682,6 @@ std::string JoinedShellWords(const std::vector<std::string>& words) {
     }
     return code;
 }
-
-constexpr std::string_view kNoCode = "This plan cannot be written as a code: ";
-
-}  // namespace
 
 PlanCodeText WritePlanCode(const PlannerState& state) {
     const std::optional<CodeShape> shape = FindCodeShape(state);

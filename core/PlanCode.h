@@ -94,6 +94,12 @@ struct PlanFromCode {
 // error: not a code, unknown class or line, level outside 6 to 50, a refused step.
 PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* const> classes);
 
+// The word as a shell takes it whole: as it is when plain, else quoted.
+std::string ShellQuotedWord(std::string_view word);
+
+// The words joined by blanks, each quoted as a shell needs it.
+std::string JoinedShellWords(std::span<const std::string> words);
+
 // Whether the text's first word is a class name, whatever follows it (even a
 // quote left open): a pasted text that is not meant as a code may then go
 // elsewhere (the level field).
