@@ -47,6 +47,7 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 
 using skillcalc::EqualsIgnoringCase;
 using skillcalc::LineNames;
+using skillcalc::OutOfRangeText;
 using skillcalc::ParsedNumber;
 using skillcalc::ParseInteger;
 using skillcalc::Quoted;
@@ -63,6 +64,9 @@ std::string ClassNames();  // "Bard, Blademaster, ..."
 // code given to --compare and a script's command. A line break ends the
 // text, escaped or not (a shell joins an escaped one to the next line).
 std::string_view TrimmedWords(std::string_view text);
+// The same for a script's command, whose line ending is already gone: only
+// spaces and tabs are blanks there, so a carriage return is kept as text.
+std::string_view TrimmedBlanks(std::string_view text);
 
 // --- Render.cpp ---
 
@@ -89,9 +93,10 @@ struct ComparedPlan {
 std::string CompareText(const ComparedPlan& a, const ComparedPlan& b, bool colour);
 Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
 
-// Why the line's slider refused `value` (nothing: a number too large to
-// hold), naming what would make the step possible.
-std::string RefusalReason(const PlannerState& state, std::size_t line, std::optional<int> value);
+// Why the line's slider refused `value`, read from `valueText` (a number
+// too large to hold says so), naming what would make the step possible.
+std::string RefusalReason(const PlannerState& state, std::size_t line, const ParsedNumber& value,
+                          std::string_view valueText);
 
 // --- Files.cpp ---
 

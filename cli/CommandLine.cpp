@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <exception>
 #include <istream>
 #include <memory>
@@ -135,9 +136,9 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
     bool refused = false;
     for (const PlanStep& step : request.steps) {
         if (ApplyPlanStep(state, step).empty()) continue;
-        const std::optional<int> value = step.value.IsValid() ? std::optional<int>(step.value.value) : std::nullopt;
-        io.err << "skillcalc-cli: " << Quoted(step.word) << " refused: " << RefusalReason(state, step.line, value)
-               << "\n";
+        const std::string_view valueText = std::string_view(step.word).substr(step.word.rfind('=') + 1);
+        io.err << "skillcalc-cli: " << Quoted(step.word)
+               << " refused: " << RefusalReason(state, step.line, step.value, valueText) << "\n";
         refused = true;
     }
     if (options.path) {
@@ -243,8 +244,74 @@ void RefuseBracketLists(int argc, const char* const* argv) {
     }
 }
 
-int Run(int argc, const char* const* argv, const Streams& io) {
-    RefuseBracketLists(argc, argv);
+// The options that take a value: how many words follow them (the FILE of
+// --script is optional) and what the value is, for the refusals below.
+struct ValueOption {
+    std::string_view name;
+    int words;
+    std::string_view value;
+};
+constexpr std::array kValueOptions{
+    ValueOption{"--color", 1, "auto, always or never"},
+    ValueOption{"--priority", 1, "LINE,LINE,..."},
+    ValueOption{"--script", 0, "[FILE]"},
+    ValueOption{"--compare", 2, "CODE CODE"},
+};
+
+// An option given twice, or given no value, is refused here in the tool's
+// words; the parser would name its own counts ("At Most 1 required").
+void RefuseRepeatedOrEmptyOptions(int argc, const char* const* argv) {
+    std::array<int, kValueOptions.size()> seen{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") return;
+        for (std::size_t o = 0; o < kValueOptions.size(); ++o) {
+            const ValueOption& option = kValueOptions[o];
+            const bool joined = word.starts_with(option.name) && word.size() > option.name.size() &&
+                                word[option.name.size()] == '=';
+            if (word != option.name && !joined) continue;
+            const std::string name(option.name);
+            if (++seen[o] > 1) throw UsageError{name + " is given more than once; give it once"};
+            const bool last = i + option.words >= argc;
+            if (option.words > 0 && (joined ? word.size() == option.name.size() + 1 : last))
+                throw UsageError{name + " needs a value: " + std::string(option.value)};
+            if (!joined) i += option.words;
+        }
+    }
+}
+
+// The arguments as the parser should get them: the parser takes no FILE for
+// --script from behind "--", and would read a FILE starting with '-' there
+// as an option, so "--script -- FILE" is given to it as "--script=FILE".
+struct ParserArguments {
+    std::vector<std::string> joined;
+    std::vector<const char*> argv;
+};
+ParserArguments ForParser(int argc, const char* const* argv) {
+    ParserArguments arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") {
+            const bool afterScript = i > 1 && std::string_view(argv[i - 1]) == "--script";
+            if (afterScript && i + 2 == argc) {
+                arguments.joined.push_back("--script=" + std::string(argv[i + 1]));
+                arguments.argv.back() = arguments.joined.back().c_str();
+                break;
+            }
+            for (; i < argc; ++i) arguments.argv.push_back(argv[i]);
+            break;
+        }
+        arguments.argv.push_back(argv[i]);
+    }
+    return arguments;
+}
+
+int Run(int argc, const char* const* originalArgv, const Streams& io) {
+    RefuseBracketLists(argc, originalArgv);
+    RefuseRepeatedOrEmptyOptions(argc, originalArgv);
+    const ParserArguments parserArguments = ForParser(argc, originalArgv);
+    argc = static_cast<int>(parserArguments.argv.size());
+    const char* const* argv = parserArguments.argv.data();
     CLI::App app{"skillcalc-cli: plan the specialization points of a class without the windows.", "skillcalc-cli"};
     app.footer(std::string(kHelpFooter));
     app.set_version_flag("--version", "skillcalc-cli " + std::string(kVersion));
@@ -297,9 +364,15 @@ int Run(int argc, const char* const* argv, const Streams& io) {
         throw UsageError{Printable(error.what(), kMaxParserMessage)};
     }
     options.colour = colour == "always" ? ColourMode::Always : colour == "never" ? ColourMode::Never : ColourMode::Auto;
-    const bool hasClass = app.count("CLASS") > 0;
+    bool hasClass = app.count("CLASS") > 0;
     const bool comparing = app.count("--compare") > 0;
     const bool script = app.count("--script") > 0;
+    // --script takes its FILE after other options too (--script --json FILE,
+    // --script -- FILE): the parser gives it to CLASS then.
+    if (script && scriptPath.empty() && hasClass && arguments.empty()) {
+        scriptPath = className;
+        hasClass = false;
+    }
     if (names) {
         if (!arguments.empty()) throw UsageError{"--names takes one CLASS at most"};
         if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};

@@ -26,13 +26,21 @@ bool IsEscaped(std::string_view text, std::size_t end) {
     return backslashes % 2 == 1;
 }
 
-}  // namespace
-
-std::string_view TrimmedWords(std::string_view text) {
-    while (!text.empty() && (IsBlank(text.front()) || IsLineBreak(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && (IsLineBreak(text.back()) || (IsBlank(text.back()) && !IsEscaped(text, text.size()))))
+// `text` without what `isEnd` takes at its ends; an escaped blank at its
+// end stays, being part of the last word.
+std::string_view TrimmedBy(std::string_view text, bool (*isEnd)(char)) {
+    while (!text.empty() && isEnd(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isEnd(text.back()) && !(IsBlank(text.back()) && IsEscaped(text, text.size())))
         text.remove_suffix(1);
     return text;
 }
+
+}  // namespace
+
+std::string_view TrimmedWords(std::string_view text) {
+    return TrimmedBy(text, [](char c) { return IsBlank(c) || IsLineBreak(c); });
+}
+
+std::string_view TrimmedBlanks(std::string_view text) { return TrimmedBy(text, IsBlank); }
 
 }  // namespace skillcalc::cli

@@ -24,10 +24,12 @@ std::string_view TrimmedName(std::string_view text) {
 PriorityRead ReadPriority(const ClassProfile& profile, std::string_view text) {
     PriorityRead read;
     if (TrimmedName(text).empty()) return read;
-    for (;;) {
+    const std::string_view typed = text;
+    for (std::size_t entry = 1;; ++entry) {
         const std::size_t comma = text.find(',');
         const std::string_view name = TrimmedName(text.substr(0, comma));
-        if (name.empty()) return {{}, "the priority " + Quoted(text) + " has an empty line name"};
+        if (name.empty())
+            return {{}, "entry " + std::to_string(entry) + " of the priority " + Quoted(typed) + " is empty"};
         const LineMatch match = FindLine(profile, name);
         if (!match.line) return {{}, match.error};
         for (std::size_t line : read.lines)
@@ -50,7 +52,10 @@ GoalRead ReadGoalWords(const ClassProfile& profile, std::span<const std::string>
         const std::string_view valueText = std::string_view(word).substr(equals + 1);
         const ParsedNumber value = ParseInteger(valueText);
         if (!value.IsValid() || value.value < 1)
-            return {{}, "the spec level in " + Quoted(word) + " must be a whole number from 1 up"};
+            return {{}, "the spec level in " + Quoted(word) + " must be a whole number from 1 up" +
+                            (value.kind == ParsedNumber::Kind::OutOfRange
+                                 ? " (" + std::string(OutOfRangeText(valueText)) + ")"
+                                 : std::string())};
         for (const WantedLevel& wanted : read.wanted)
             if (wanted.line == *match.line)
                 return {{}, std::string(profile.lines[wanted.line].caption) + " is wanted twice"};

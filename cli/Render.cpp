@@ -73,10 +73,12 @@ std::string ClassListText() {
     return out;
 }
 
-std::string RefusalReason(const PlannerState& state, std::size_t index, std::optional<int> value) {
+std::string RefusalReason(const PlannerState& state, std::size_t index, const ParsedNumber& value,
+                          std::string_view valueText) {
     const LineState& line = state.lines[index];
     const std::string caption(state.profile->lines[index].caption);
-    const std::string reason = value ? MoveRefusal(state, index, *value) : RangeText(state, index);
+    const std::string reason = value.IsValid() ? MoveRefusal(state, index, value.value)
+                                               : std::string(OutOfRangeText(valueText)) + "; " + RangeText(state, index);
     if (!line.enabled)
         return "the " + caption + " slider is disabled at level " + std::to_string(state.level) + " (it stays at " +
                std::to_string(line.position) + "): " + reason;

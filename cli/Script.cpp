@@ -17,7 +17,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view text) { return TrimmedWords(text); }
+std::string_view Trimmed(std::string_view text) { return TrimmedBlanks(text); }
 
 // Splits off the first word; the rest comes back trimmed.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
@@ -36,7 +36,9 @@ bool IsCommentStart(char c) { return c == '#'; }
 // or a comment, which get no answer at any length.
 ReadResult ReadLine(std::streambuf& in, std::string& line) {
     line.clear();
-    bool readAny = false, tooLong = false, blank = true, comment = false;
+    // Only spaces and tabs are blanks; a carriage return is one only as the
+    // first half of a CR LF ending, so it is judged by the byte after it.
+    bool readAny = false, tooLong = false, blank = true, comment = false, carriageReturn = false;
     const auto finish = [&] {
         if (!tooLong && !line.empty() && line.back() == '\r') line.pop_back();
         if (!tooLong && line.size() <= kMaxScriptLine) return ReadResult::Line;
@@ -48,10 +50,11 @@ ReadResult ReadLine(std::streambuf& in, std::string& line) {
         readAny = true;
         const char byte = std::char_traits<char>::to_char_type(c);
         if (byte == '\n') return finish();
-        if (blank && !IsBlank(byte) && byte != '\r') {
+        if (blank && (carriageReturn || (!IsBlank(byte) && byte != '\r'))) {
             blank = false;
-            comment = IsCommentStart(byte);
+            comment = !carriageReturn && IsCommentStart(byte);
         }
+        carriageReturn = byte == '\r';
         // One byte more than the limit: room for the CR of a CR LF ending.
         if (line.size() <= kMaxScriptLine)
             line.push_back(byte);
@@ -74,7 +77,7 @@ struct Reply {
     std::string error;     // the message, or the code for Code
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
-    Json json;  // for Answer, with its one-line text in `error`
+    Json json;  // for Answer in JSON mode; in text mode its one-line text is in `error`
 
     static Reply State() { return {}; }
     static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt, {}}; }
@@ -89,6 +92,8 @@ struct Reply {
 
 class Session {
 public:
+    // `json`: answers are printed as JSON, so only that form is built.
+    explicit Session(bool json) : json_(json) {}
     Reply Run(std::string_view commandLine);
     const PlannerState& State() const { return *state_; }
 
@@ -119,6 +124,7 @@ private:
         Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
     };
 
+    bool json_;
     std::optional<PlannerState> state_;
 };
 
@@ -147,7 +153,9 @@ Reply Session::Open(std::string_view args) {
 Reply Session::Level(std::string_view args) {
     const ParsedNumber level = ParseInteger(args);
     if (!level.IsValid() || level.value < kFirstLevel || level.value > kLastLevel)
-        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args));
+        return Reply::Error("level must be a whole number from 6 to 50, not " + Quoted(args) +
+                            (level.kind == ParsedNumber::Kind::OutOfRange ? " (" + std::string(OutOfRangeText(args)) + ")"
+                                                                           : std::string()));
     ChangeLevel(*state_, level.value - kFirstLevel);
     return Reply::State();
 }
@@ -186,8 +194,7 @@ Reply Session::Set(std::string_view args) {
         return Reply::Error("the value must be a whole number, not " + Quoted(valueText));
     if (!value.IsValid() || !MoveSlider(*state_, *line, value.value))
         return Reply::Error("cannot set " + std::string(state_->profile->lines[*line].caption) + " to " +
-                            Quoted(valueText) + ": " +
-                            RefusalReason(*state_, *line, value.IsValid() ? std::optional<int>(value.value) : std::nullopt));
+                            Quoted(valueText) + ": " + RefusalReason(*state_, *line, value, valueText));
     return Reply::State();
 }
 
@@ -220,7 +227,8 @@ Reply Session::Path(std::string_view args) {
     if (!priority.error.empty()) return Reply::Error(priority.error);
     const LevellingPathResult path = LevellingPath(*state_->profile, *state_, priority.lines);
     if (!path.error.empty()) return Reply::Error("no path: " + path.error);
-    return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, PathSummary(*state_->profile, path));
+    if (json_) return Reply::AnswerOf({{"path", PathJson(*state_->profile, path)}}, {});
+    return Reply::AnswerOf({}, PathSummary(*state_->profile, path));
 }
 
 Reply Session::Goal(std::string_view args) {
@@ -231,8 +239,8 @@ Reply Session::Goal(std::string_view args) {
     if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
     const GoalResult goal = AbilityGoal(profile, read.wanted);
     if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
-    return Reply::AnswerOf(GoalJson(profile, goal),
-                           GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+    if (json_) return Reply::AnswerOf(GoalJson(profile, goal), {});
+    return Reply::AnswerOf({}, GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {
@@ -255,7 +263,7 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
 }  // namespace
 
 int RunScript(std::istream& in, std::ostream& out, bool json) {
-    Session session;
+    Session session(json);
     bool refused = false;
     std::string text;
     for (ReadResult result; (result = ReadLine(*in.rdbuf(), text)) != ReadResult::End;) {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for skillcalc-cli: its options and their values, the class
-# names, and the line names of the class already typed. The names come from
+# names, and the line names of the class already typed (as LINE=N and in
+# the comma-separated list of --priority). The names come from
 # the tool itself (skillcalc-cli --names [CLASS]), so they never go out of
 # date; what it prints is only compared and quoted, never run.
 
@@ -92,13 +93,25 @@ _skillcalc_cli() {
         *) [[ -z $class ]] && _skillcalc_cli_unquote "$word" class ;;
         esac
     done
-    # A word given to --compare is a plan code, one given to --priority a
-    # list of lines: nothing to complete.
-    ((pending > 0)) && [[ $prev != --color ]] && return
+    # A word given to --compare is a plan code: nothing to complete.
+    ((pending > 0)) && [[ $prev != --color && $prev != --priority ]] && return
 
     case $prev in
     --color)
         COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
+        return
+        ;;
+    --priority)
+        # LINE,LINE,...: the names of the class's lines for the entry after
+        # the last comma, the entries before it kept as typed.
+        [[ -n $class ]] || return
+        local before= entry=$cur
+        if [[ $cur == *,* ]]; then
+            before=${cur%,*},
+            entry=${cur##*,}
+        fi
+        _skillcalc_cli_names "$("$tool" --names "$class" 2>/dev/null)" "$entry" ""
+        COMPREPLY=("${COMPREPLY[@]/#/$before}")
         return
         ;;
     --script)

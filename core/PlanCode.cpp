@@ -29,9 +29,19 @@ constexpr int kMostVisitChoices = 2000;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 
+// Whether text[end - 1] follows an odd run of backslashes.
+bool IsEscaped(std::string_view text, std::size_t end) {
+    std::size_t backslashes = 0;
+    while (backslashes + 1 < end && text[end - 2 - backslashes] == '\\') ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// Blanks and line breaks off both ends; a blank escaped by a backslash is
+// part of the last word, as in a shell, and stays.
 std::string_view TrimmedText(std::string_view text) {
     while (!text.empty() && (IsBlank(text.front()) || IsLineBreak(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && (IsBlank(text.back()) || IsLineBreak(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && (IsLineBreak(text.back()) || (IsBlank(text.back()) && !IsEscaped(text, text.size()))))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -509,7 +519,8 @@ PlanWords SplitPlanWords(std::string_view text) {
         }
         inWord = true;
         if (c == '\\') {
-            if (++i < text.size()) word += text[i];
+            // A shell keeps a backslash that ends the text as it is.
+            word += ++i < text.size() ? text[i] : c;
         } else if (c == '\'') {
             const std::size_t end = text.find('\'', i + 1);
             if (end == std::string_view::npos) return {std::move(result.words), "a ' quote is not closed"};
@@ -585,8 +596,12 @@ PlanRequest ReadPlanWords(std::span<const std::string> words, std::span<const Cl
             const ParsedNumber level = ParseInteger(word);
             if (i > 1 && level.kind == ParsedNumber::Kind::Malformed)
                 return Refused(i + 1, "malformed step " + Quoted(word) + ": expected LINE=N or a level");
-            if (!IsLevelNumber(level))
-                return Refused(i + 1, "bad level " + Quoted(word) + ": choose a whole number from 6 to 50");
+            if (!IsLevelNumber(level)) {
+                const std::string why = level.kind == ParsedNumber::Kind::OutOfRange
+                                            ? std::string(OutOfRangeText(word)) + "; "
+                                            : std::string();
+                return Refused(i + 1, "bad level " + Quoted(word) + ": " + why + "choose a whole number from 6 to 50");
+            }
             step.value = level;
             request.steps.push_back(std::move(step));
             continue;

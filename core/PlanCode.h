@@ -41,7 +41,8 @@ struct PlanWords {
 };
 
 // Words as a shell splits them: blanks separate; "..." and '...' quote; a
-// backslash takes the next character as it is (inside "..." only before " \ $ `).
+// backslash takes the next character as it is (inside "..." only before " \ $ `);
+// a backslash that ends the text stays in the last word, as in a shell.
 PlanWords SplitPlanWords(std::string_view text);
 
 struct LineMatch {

@@ -19,15 +19,20 @@ struct ParsedNumber {
     bool IsValid() const { return kind == Kind::Valid; }
 };
 ParsedNumber ParseInteger(std::string_view text);
+// What is wrong with a number ParseInteger found OutOfRange: "too large",
+// or "too small" for one below the smallest.
+std::string_view OutOfRangeText(std::string_view numberText);
 
 // ASCII letters compared without case; other bytes as they are.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
-// User text quoted for a message: shortened, control and non-ASCII bytes
-// replaced by '?', so hostile input cannot break the output line.
+// User text quoted for a message: shortened, every valid UTF-8 character
+// as it is, but controls, line separators, direction marks and invalid bytes
+// as visible escapes (\x1B, \u{202E}), so hostile input cannot break or
+// disguise the output line.
 std::string Quoted(std::string_view userText);
-// The same replacement without quotes, for a message that holds user text.
+// The same without quotes, cut after `maxLength` characters (then "...").
 std::string Printable(std::string_view text, std::size_t maxLength);
 
 }  // namespace skillcalc

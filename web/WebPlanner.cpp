@@ -21,8 +21,8 @@ std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::erro
 // A number in hexadecimal, at least `digits` long. Written by hand: the C
 // library's formatted printing would bring its floating-point printing into
 // the download.
-std::string Hex(unsigned value, std::size_t digits, bool upper) {
-    const char* const figures = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+std::string Hex(unsigned value, std::size_t digits) {
+    constexpr const char* figures = "0123456789abcdef";
     std::string text;
     for (; value != 0 || text.size() < digits; value >>= 4) text.insert(text.begin(), figures[value & 0xF]);
     return text;
@@ -30,7 +30,7 @@ std::string Hex(unsigned value, std::size_t digits, bool upper) {
 
 // &H00BBGGRR& as a CSS colour "#rrggbb".
 std::string CssColour(Colour colour) {
-    return "#" + Hex(colour & 0xFF, 2, false) + Hex((colour >> 8) & 0xFF, 2, false) + Hex((colour >> 16) & 0xFF, 2, false);
+    return "#" + Hex(colour & 0xFF, 2) + Hex((colour >> 8) & 0xFF, 2) + Hex((colour >> 16) & 0xFF, 2);
 }
 
 // The WCAG relative luminance of a colour.
@@ -178,71 +178,9 @@ Json ClassJson(const ClassEntry& entry) {
 // How many characters of a user's text a message quotes.
 constexpr std::size_t kShownLength = 16;
 
-// One UTF-8 character at `at`: its code point and byte length, or length 0
-// for a byte that starts no valid character (stray, overlong, surrogate, cut off).
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t length = 0;
-};
-
-CodePoint DecodeUtf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned lead = byte(at);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size()) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned next = byte(at + i);
-        if ((next & 0xC0) != 0x80) return {};
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-    return {value, length};
-}
-
-// Characters that would break or disguise a message line: controls, the
-// line and paragraph separators, marks that reverse the direction of text,
-// and the invisible byte-order mark.
-bool ShownAsEscape(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// A user's text as a message shows it: every valid character as it is, the
-// ones above and every invalid byte as a visible escape (\x1B, \u{202E}),
-// cut after kShownLength characters.
-std::string ShownText(std::string_view text) {
-    std::string shown;
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size() && count < kShownLength; ++count) {
-        const CodePoint point = DecodeUtf8(text, at);
-        if (point.length == 0) {
-            shown += "\\x" + Hex(static_cast<unsigned char>(text[at]), 2, true);
-            at += 1;
-            continue;
-        }
-        if (ShownAsEscape(point.value)) {
-            const auto value = static_cast<unsigned>(point.value);
-            shown += value < 0x100 ? "\\x" + Hex(value, 2, true) : "\\u{" + Hex(value, 4, true) + "}";
-        } else {
-            shown += text.substr(at, point.length);
-        }
-        at += point.length;
-    }
-    if (at < text.size()) shown += "...";
-    return shown;
-}
+// A user's text as a message shows it (see Printable), cut after
+// kShownLength characters.
+std::string ShownText(std::string_view text) { return Printable(text, kShownLength); }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty() || from == to) return;
@@ -250,9 +188,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The core quotes user text byte by byte for any output; the page can show
-// every character, so each word of the code it quoted is quoted again as the
-// characters it is.
+// The core quotes longer texts than the page's messages hold, so each word
+// of the code it quoted is quoted again, cut where the page cuts it.
 std::string WithUserTextShown(const std::string& code, std::string error) {
     for (const std::string& word : SplitPlanWords(code).words) {
         const std::size_t equals = word.rfind('=');

@@ -2,14 +2,17 @@
 #include "CliRunner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -164,6 +167,43 @@ CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view
     result.status = WaitFor(Spawn(arguments, streams.closeInput ? -1 : in.fd(), output, err.fd()));
     if (!streams.outputPath.empty()) close(output);
     result.out = out.ReadAll();
+    result.err = err.ReadAll();
+    return result;
+}
+
+CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, std::string_view input) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    // Only the tool's ends are non-blocking; this side blocks as usual.
+    fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+    fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
+    TempFile err;
+    const pid_t pid = Spawn(arguments, in[0], out[1], err.fd());
+    close(in[0]);
+    close(out[1]);
+    constexpr auto kPause = std::chrono::milliseconds(200);
+    std::thread writer([&] {
+        // A tool that ends early makes a write fail with EPIPE, not kill the test.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        std::this_thread::sleep_for(kPause);
+        for (std::string_view left = input; !left.empty();) {
+            const ssize_t written = write(in[1], left.data(), left.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;  // the tool went away
+            left.remove_prefix(static_cast<std::size_t>(written));
+        }
+        close(in[1]);
+    });
+    std::this_thread::sleep_for(2 * kPause);
+    CliResult result;
+    result.out = TempFile::ReadUntilEnd(out[0]);
+    close(out[0]);
+    writer.join();
+    result.status = WaitFor(pid);
     result.err = err.ReadAll();
     return result;
 }

@@ -37,6 +37,12 @@ struct CliStreams {
 };
 CliResult RunCliWith(const std::vector<std::string>& arguments, std::string_view input, const CliStreams& streams);
 
+// Like RunCli, but standard input and output are pipes the tool finds in
+// non-blocking mode: the input is written only after a pause, and the
+// output is read only after another, so the tool meets both an empty input
+// and a full output.
+CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, std::string_view input);
+
 // Runs any program by its path, with `environment` entries added; the
 // tool's path is in its environment as SKILLCALC_CLI.
 CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--priority: Bard has no line 'Lute'"},
         PathCase{"PriorityReadBeforeAnyStep", {"--path", "Bard", "10", "Regrowth=11", "--priority", "Lute"}, 2, "",
                  "--priority: Bard has no line 'Lute'"},
-        PathCase{"PriorityEmptyName", {"--path", "Bard", "--priority", "Regrowth,,Music"}, 2, "", "empty line name"},
+        PathCase{"PriorityEmptyName", {"--path", "Bard", "--priority", "Regrowth,,Music"}, 2, "", "entry 2 of the priority 'Regrowth,,Music' is empty"},
         PathCase{"PriorityNeedsPath", {"Bard", "--priority", "Music"}, 2, "", "--priority"},
         PathCase{"GoalText", {"--goal", "Bard", "Regrowth=30", "Music=25"}, 0,
                  "Reachable at level 33: Regrowth 30, Music 25; 38 points to spare\n"

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "first plan code 'Bard 10 Regrowth=5\\ ': Word 3 'Regrowth=5 ': malformed step 'Regrowth=5 ': N "
                     "must be a whole number"},
         RefusalCase{"EscapedTrailingBlankInAClassName", {"--compare", "Bard 10", "Bard\\ "}, 2,
-                    "second plan code 'Bard\\ ': Word 1 'Bard ': unknown class 'Bard '"}),
+                    "second plan code 'Bard\\ ': Not a plan code: it starts with 'Bard ', not with a class name"}),
     CaseName<RefusalCase>);
 
 struct ColourCase {

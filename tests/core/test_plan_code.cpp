@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return code;
                     }(),
                     "more than 64 words"},
-        RefusedCase{"ControlBytesQuotedSafely", "\x1b[31mBard 50", "'?[31mBard'"}),
+        RefusedCase{"ControlBytesQuotedSafely", "\x1b[31mBard 50", "'\\x1B[31mBard'"}),
     checks::CaseName<RefusedCase>);
 
 TEST(PlanCode, StartsWithClassNameOnlyForAClassAsFirstWord) {
