@@ -15,6 +15,8 @@
 #include "LevellingPath.h"
 #include "LimitTexts.h"
 #include "PlanCode.h"
+#include "PlanLibrary.h"
+#include "PlanStore.h"
 #include "PlanTable.h"
 #include "Planner.h"
 #include "StateJson.h"
@@ -22,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -154,11 +157,75 @@ GoalRead ReadGoalWords(const ClassProfile& profile, std::span<const std::string>
 // on `err`; returns the exit status.
 int PrintPath(const PlannerState& state, std::span<const std::size_t> priority, bool json, std::ostream& out,
               std::ostream& err);
+// The plan a goal keeps: a plan code of `profile`'s class, or why not.
+struct KeptPlanRead {
+    std::optional<PlannerState> plan;
+    std::string error;
+};
+KeptPlanRead ReadKeptPlan(const ClassProfile& profile, std::string_view code);
+
 // The lowest level with its code and points left, or the reason on `err`.
-int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, bool json, std::ostream& out,
-              std::ostream& err);
+// With `keeping`, the goal that keeps that plan's other lines.
+int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState* keeping,
+              bool json, std::ostream& out, std::ostream& err);
 // The path in one line, for a script's answer.
 std::string PathSummary(const ClassProfile& profile, const LevellingPathResult& path);
+
+// --- PlanCommands.cpp ---
+
+// The saved plans of one run of the tool. With a store, the plans file at
+// `path` is read as it is on disk for every look-up and every change;
+// without one (under a fuzzer) the plans live in memory for the run. Lines
+// of the file that cannot be read are reported on `err`, once per run.
+struct PlanStoreAccess {
+    StoredPlans (*load)(const std::string& path) = nullptr;
+    StoredChange (*change)(const std::string& path, const std::function<PlanChange(PlanFile&)>& operation) = nullptr;
+};
+inline constexpr PlanStoreAccess kPlanStoreOnDisk{LoadPlanFile, ChangePlanFile};
+
+class SavedPlans {
+public:
+    SavedPlans(std::string path, PlanStoreAccess store, std::ostream& err);
+
+    const std::string& Path() const { return path_; }
+
+    // Every saved plan in file order, or why the file cannot be read.
+    struct Listed {
+        std::vector<SavedPlan> plans;
+        std::string error;
+    };
+    Listed List();
+    // The code of the plan named `name`, or why there is none (naming the
+    // closest saved names).
+    struct Found {
+        std::string code;
+        std::string error;
+    };
+    Found Code(std::string_view name);
+
+    // One operation on the file; empty when it was applied, else the one
+    // line that says why not. A save refused because the name is taken
+    // says so with `clashHint` added.
+    std::string Save(std::string_view name, std::string_view code, bool replace, std::string_view clashHint = {});
+    std::string Forget(std::string_view name);
+    std::string Rename(std::string_view oldName, std::string_view newName);
+
+private:
+    std::string Change(const std::function<PlanChange(PlanFile&)>& operation);
+    void Report(const PlanFile& file);
+    std::string Unknown(const PlanFile& file, std::string_view name) const;
+
+    std::string path_;
+    PlanStoreAccess store_;
+    std::ostream& err_;
+    bool reported_ = false;
+    PlanFile memory_;  // without a store
+};
+
+// The saved plans as a table: name, class, level, points left, code.
+std::string PlansText(const std::vector<SavedPlan>& plans, bool colour);
+// [{"name", "class", "level", "pointsLeft", "code"}, ...]
+Json PlansJson(const std::vector<SavedPlan>& plans);
 
 // --- CommandLine.cpp ---
 
@@ -171,6 +238,9 @@ struct Streams {
     // Opens the script of --script FILE; without it (under a fuzzer) a
     // named script reads as an empty one.
     std::unique_ptr<std::streambuf> (*openScript)(const std::string& path) = nullptr;
+    // The plans file on disk; without it (under a fuzzer) saved plans live
+    // in memory for the run.
+    PlanStoreAccess plans{};
 };
 
 // The whole tool: parses the arguments, plans or runs a script, and returns
@@ -181,7 +251,8 @@ int RunCommandLine(int argc, const char* const* argv, const Streams& io);
 
 // Runs the commands of `in`, one answer line per command on `out`, and stops
 // at the first answer that cannot be written; returns kExitSuccess when
-// every command succeeded, else kExitRefused.
-int RunScript(std::istream& in, std::ostream& out, bool json);
+// every command succeeded, else kExitRefused. `plans` serves save, load and
+// plans; without it they work on plans kept in memory for the script.
+int RunScript(std::istream& in, std::ostream& out, bool json, SavedPlans* plans = nullptr);
 
 }  // namespace skillcalc::cli

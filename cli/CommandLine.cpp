@@ -10,6 +10,7 @@
 
 #include <array>
 #include <exception>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -45,10 +46,12 @@ The levelling path:
   follow in that order), one spec level at a time, while they are below the
   plan, within their cap and the points allow. An over-budget plan has no
   path (exit 1).
-  skillcalc-cli --goal CLASS LINE=N ...
+  skillcalc-cli --goal CLASS LINE=N ... [--keeping CODE|@NAME]
   prints the lowest level at which all those spec levels can be held at
   once, the plan code that does it and its points left; or why no level can
-  (exit 1).
+  (exit 1). With --keeping, the plan of CODE (a plan code of CLASS, or the
+  saved plan NAME) is kept:
+  each line at the higher of its level there and its wanted level.
 
 Compare two plans:
   skillcalc-cli --compare CODE CODE
@@ -72,8 +75,24 @@ Run a script:
     print           the state
     path [LINE,...] the levelling path of the plan, in that priority
     goal LINE=N ... the lowest level holding those spec levels
+    goal --keeping LINE=N ...  the same, keeping the plan's other lines
+    save NAME       save the plan under NAME in the plans file
+    load NAME       open the saved plan NAME
+    plans           the saved plans
   A refused command changes nothing and the script goes on; an answer
   that cannot be written ends it.
+
+Saved plans:
+  skillcalc-cli --save NAME [--replace] CLASS [LEVEL] [LINE=N ...]
+  saves the plan's code under NAME (1 to 80 characters, unique ignoring
+  case); a name already saved is replaced only with --replace.
+  skillcalc-cli --plans [--json | --names]   lists them in file order
+  skillcalc-cli --forget NAME | --rename OLD NEW
+  @NAME stands for a saved plan wherever a plan is given:
+  skillcalc-cli @"Bard healer" --json, --compare @A @B, --path @A.
+  The plans file is $XDG_DATA_HOME/skillcalc/plans.txt
+  (~/.local/share/skillcalc/plans.txt), shared with the windows, or
+  --library FILE. Lines of it that cannot be read are kept and reported.
 
 Names for completion:
   skillcalc-cli --names [CLASS]
@@ -84,7 +103,9 @@ Names for completion:
 Exit status:
   0  success
   1  a step or command was refused (the rest still ran),
-     or the output could not be written (a full disk, a closed pipe)
+     or the output could not be written (a full disk, a closed pipe),
+     or a saved plan is not there, its name is taken, or the plans file
+     could not be read, locked or written (it is then as it was)
   2  usage error: unknown class or line, bad level, malformed LINE=N,
      a plan code that cannot be read, a word in brackets
   3  the script could not be read (no such file, a closed standard input)
@@ -104,6 +125,12 @@ struct InputError {
     std::string message;
 };
 
+// A refused change of the saved plans, or a saved plan that is not there:
+// exit status 1.
+struct RefusedError {
+    std::string message;
+};
+
 enum class ColourMode { Auto, Always, Never };
 
 struct Options {
@@ -111,6 +138,7 @@ struct Options {
     bool code = false;
     bool path = false;
     std::string priority;  // with path: LINE,LINE,...
+    std::optional<std::string> keeping;  // with goal: the plan code to keep
     ColourMode colour = ColourMode::Auto;
 };
 
@@ -123,17 +151,20 @@ bool Coloured(const Options& options, const Streams& io) {
     return io.outIsTerminal && !io.noColor;
 }
 
-int RunPlan(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
-            const Streams& io) {
+// The words of CLASS [LEVEL] [LINE=N ...], each checked before anything
+// runs, so a usage error prints no plan.
+PlanRequest ReadPlanRequest(std::string_view className, const std::vector<std::string>& arguments) {
     std::vector<std::string> words{std::string(className)};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    // Every word is checked before anything runs, so a usage error prints no plan.
-    const PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
+    PlanRequest request = ReadPlanWords(words, CatalogueProfiles());
     if (!request.error.empty()) throw UsageError{request.error};
-    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
-    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
+    return request;
+}
+
+// The plan the steps make, each refused step named on standard error.
+PlannerState Replay(const PlanRequest& request, const Streams& io, bool& refused) {
     PlannerState state = LoadPlanner(*request.profile);
-    bool refused = false;
+    refused = false;
     for (const PlanStep& step : request.steps) {
         if (ApplyPlanStep(state, step).empty()) continue;
         const std::string_view valueText = std::string_view(step.word).substr(step.word.rfind('=') + 1);
@@ -141,6 +172,16 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
                << " refused: " << RefusalReason(state, step.line, step.value, valueText) << "\n";
         refused = true;
     }
+    return state;
+}
+
+int RunPlan(std::string_view className, const std::vector<std::string>& arguments, const Options& options,
+            const Streams& io) {
+    const PlanRequest request = ReadPlanRequest(className, arguments);
+    const PriorityRead priority = options.path ? ReadPriority(*request.profile, options.priority) : PriorityRead{};
+    if (!priority.error.empty()) throw UsageError{"--priority: " + priority.error};
+    bool refused = false;
+    const PlannerState state = Replay(request, io, refused);
     if (options.path) {
         const int status = PrintPath(state, priority.lines, options.json, io.out, io.err);
         return refused ? kExitRefused : status;
@@ -180,7 +221,13 @@ int RunGoal(std::string_view className, const std::vector<std::string>& argument
     if (!entry) throw UsageError{"unknown class " + Quoted(className) + " (classes: " + ClassNames() + ")"};
     const GoalRead goal = ReadGoalWords(*entry->profile, arguments);
     if (!goal.error.empty()) throw UsageError{"--goal: " + goal.error};
-    return PrintGoal(*entry->profile, goal.wanted, options.json, io.out, io.err);
+    std::optional<PlannerState> kept;
+    if (options.keeping) {
+        KeptPlanRead read = ReadKeptPlan(*entry->profile, *options.keeping);
+        if (!read.plan) throw UsageError{"--keeping: " + read.error};
+        kept = std::move(read.plan);
+    }
+    return PrintGoal(*entry->profile, goal.wanted, kept ? &*kept : nullptr, options.json, io.out, io.err);
 }
 
 ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
@@ -208,15 +255,62 @@ int RunNames(const std::string& className, const Streams& io) {
     return kExitSuccess;
 }
 
+// The words of the saved plan that `word` names when it is @NAME, else `word` itself.
+std::vector<std::string> SavedWords(SavedPlans& saved, const std::string& word) {
+    if (!word.starts_with('@')) return {word};
+    const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
+    if (!found.error.empty()) throw RefusedError{found.error};
+    return SplitPlanWords(found.code).words;
+}
+
+std::string SavedCode(SavedPlans& saved, const std::string& word) {
+    if (!word.starts_with('@')) return word;
+    const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
+    if (!found.error.empty()) throw RefusedError{found.error};
+    return found.code;
+}
+
+void Check(const std::string& error) {
+    if (!error.empty()) throw RefusedError{error};
+}
+
+// --save NAME CLASS [LEVEL] [LINE=N ...]: the plan's own code is saved, and
+// only a plan every step of which was taken.
+int RunSave(const std::string& name, bool replace, std::string_view className,
+            const std::vector<std::string>& arguments, SavedPlans& saved, const Streams& io) {
+    const PlanRequest request = ReadPlanRequest(className, arguments);
+    bool refused = false;
+    const PlannerState state = Replay(request, io, refused);
+    if (refused) throw RefusedError{"nothing was saved: the plan is not the one the words ask for"};
+    const PlanCodeText written = WritePlanCode(state);
+    if (!written.code) throw RefusedError{written.error};
+    Check(saved.Save(name, *written.code, replace, " Give --replace to replace it."));
+    return kExitSuccess;
+}
+
+int RunPlans(bool names, const Options& options, SavedPlans& saved, const Streams& io) {
+    const SavedPlans::Listed listed = saved.List();
+    Check(listed.error);
+    if (names)
+        for (const SavedPlan& plan : listed.plans) io.out << plan.name << "\n";
+    else if (options.json)
+        io.out << JsonText(PlansJson(listed.plans), 2) << "\n";
+    else if (listed.plans.empty())
+        io.out << "No plans are saved in " << saved.Path() << ".\n";
+    else
+        io.out << PlansText(listed.plans, Coloured(options, io));
+    return kExitSuccess;
+}
+
 // The script of --script FILE; "-" and no FILE are standard input.
-int RunScriptFrom(const std::string& path, const Options& options, const Streams& io) {
+int RunScriptFrom(const std::string& path, const Options& options, SavedPlans& saved, const Streams& io) {
     const bool standardInput = path.empty() || path == "-";
     std::unique_ptr<std::streambuf> file;
     if (!standardInput)
         file = io.openScript ? io.openScript(path) : std::make_unique<std::stringbuf>();
     std::istream fileStream(file.get());
     std::istream& in = standardInput ? io.in : fileStream;
-    const int status = RunScript(in, io.out, options.json);
+    const int status = RunScript(in, io.out, options.json, &saved);
     const std::string failure = FailureOf(in.rdbuf());
     if (!failure.empty()) {
         const std::string where = standardInput ? std::string("from standard input") : Quoted(path);
@@ -256,6 +350,10 @@ constexpr std::array kValueOptions{
     ValueOption{"--priority", 1, "LINE,LINE,..."},
     ValueOption{"--script", 0, "[FILE]"},
     ValueOption{"--compare", 2, "CODE CODE"},
+    ValueOption{"--library", 1, "FILE"},
+    ValueOption{"--save", 1, "NAME"},
+    ValueOption{"--forget", 1, "NAME"},
+    ValueOption{"--rename", 2, "OLD NEW"},
 };
 
 // An option given twice, or given no value, is refused here in the tool's
@@ -306,6 +404,16 @@ ParserArguments ForParser(int argc, const char* const* argv) {
     return arguments;
 }
 
+// Options that each choose what the tool does: at most one of them is given.
+void RefuseTogether(std::initializer_list<std::pair<std::string_view, bool>> modes) {
+    std::string_view first;
+    for (const auto& [name, given] : modes) {
+        if (!given) continue;
+        if (!first.empty()) throw UsageError{std::string(first) + " and " + std::string(name) + " cannot be given together"};
+        first = name;
+    }
+}
+
 int Run(int argc, const char* const* originalArgv, const Streams& io) {
     RefuseBracketLists(argc, originalArgv);
     RefuseRepeatedOrEmptyOptions(argc, originalArgv);
@@ -348,13 +456,35 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     app.add_option("--priority", options.priority, "with --path: the order in which lines are raised")
         ->type_name("LINE,LINE,...")
         ->needs(pathFlag);
-    app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
-        ->excludes(listFlag)
-        ->excludes(scriptFlag)
-        ->excludes(codeFlag)
-        ->excludes(pathFlag)
-        ->excludes(namesFlag);
-    app.add_option("CLASS", className, "the class to plan, e.g. Bard");
+    auto* goalFlag = app.add_flag("--goal", goal, "print the lowest level holding the LINE=N spec levels")
+                         ->excludes(listFlag)
+                         ->excludes(scriptFlag)
+                         ->excludes(codeFlag)
+                         ->excludes(pathFlag)
+                         ->excludes(namesFlag);
+    app.add_option("--keeping", options.keeping, "with --goal: keep the plan of CODE, raising its lines as wanted")
+        ->type_name("CODE")
+        ->needs(goalFlag);
+    std::string library, saveName, forgetName;
+    std::vector<std::string> renameNames;
+    bool replace = false, plans = false;
+    app.add_option("--library", library, "the plans file (default: $XDG_DATA_HOME/skillcalc/plans.txt)")
+        ->type_name("FILE");
+    auto* saveOption = app.add_option("--save", saveName, "save the plan given as words under NAME")
+                           ->type_name("NAME")
+                           ->excludes(listFlag)
+                           ->excludes(scriptFlag)
+                           ->excludes(codeFlag)
+                           ->excludes(pathFlag)
+                           ->excludes(namesFlag);
+    app.add_flag("--replace", replace, "with --save: replace a plan saved under NAME")->needs(saveOption);
+    app.add_flag("--plans", plans, "list the saved plans (with --names: their names, one per line)");
+    app.add_option("--forget", forgetName, "delete the saved plan NAME")->type_name("NAME");
+    app.add_option("--rename", renameNames, "rename the saved plan OLD to NEW")
+        ->expected(2)
+        ->type_name("OLD NEW")
+        ->allow_extra_args(false);
+    app.add_option("CLASS", className, "the class to plan, e.g. Bard, or @NAME for a saved plan");
     app.add_option("LEVEL_AND_STEPS", arguments, "[LEVEL] [LINE=N ...]");
     try {
         app.parse(argc, argv);
@@ -373,6 +503,38 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
         scriptPath = className;
         hasClass = false;
     }
+    const bool saving = app.count("--save") > 0, forgetting = app.count("--forget") > 0,
+               renaming = app.count("--rename") > 0;
+    if (app.count("--library") > 0 && library.empty()) throw UsageError{"--library needs a FILE"};
+    if (saving || plans || forgetting || renaming)
+        RefuseTogether({{"--list", list}, {"--names", names && !plans}, {"--script", script}, {"--compare", comparing},
+                    {"--path", options.path}, {"--goal", goal}, {"--save", saving}, {"--plans", plans},
+                    {"--forget", forgetting}, {"--rename", renaming}});
+    const std::string libraryPath = library.empty() ? DefaultPlanFilePath() : library;
+    SavedPlans saved(libraryPath, io.plans, io.err);
+    if (plans || forgetting || renaming) {
+        if (hasClass) throw UsageError{std::string(plans ? "--plans" : forgetting ? "--forget" : "--rename") +
+                                       " takes no plan"};
+        if (options.code || (options.json && !plans) || (names && options.json))
+            throw UsageError{"--code and --json go with a plan, --json also with --plans"};
+        if (plans) return RunPlans(names, options, saved, io);
+        Check(forgetting ? saved.Forget(forgetName) : saved.Rename(renameNames.at(0), renameNames.at(1)));
+        return kExitSuccess;
+    }
+    if (hasClass) {
+        std::vector<std::string> words = SavedWords(saved, className);
+        if (words.empty()) throw RefusedError{"the saved plan " + Quoted(className) + " has no words"};
+        className = words.front();
+        arguments.insert(arguments.begin(), words.begin() + 1, words.end());
+    }
+    if (comparing)
+        for (std::string& code : compare) code = SavedCode(saved, code);
+    if (options.keeping) options.keeping = SavedCode(saved, *options.keeping);
+    if (saving) {
+        if (!hasClass) throw UsageError{"--save NAME needs a plan: CLASS [LEVEL] [LINE=N ...], or @NAME"};
+        if (options.json) throw UsageError{"--save takes no --json"};
+        return RunSave(saveName, replace, className, arguments, saved, io);
+    }
     if (names) {
         if (!arguments.empty()) throw UsageError{"--names takes one CLASS at most"};
         if (options.code || options.json) throw UsageError{"--names takes no --code or --json"};
@@ -388,7 +550,7 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
             io.out << (options.json ? JsonText(ClassListJson()) + "\n" : ClassListText());
             return kExitSuccess;
         }
-        return RunScriptFrom(scriptPath, options, io);
+        return RunScriptFrom(scriptPath, options, saved, io);
     }
     if (!hasClass) throw UsageError{"no CLASS given (classes: " + ClassNames() + "); see --help"};
     if (goal) return RunGoal(className, arguments, options, io);
@@ -408,6 +570,9 @@ int RunReportingFailures(int argc, const char* const* argv, const Streams& io) {
     } catch (const InputError& error) {
         io.err << "skillcalc-cli: " << error.message << "\n";
         return kExitInput;
+    } catch (const RefusedError& error) {
+        io.err << "skillcalc-cli: " << error.message << "\n";
+        return kExitRefused;
     } catch (const std::exception& error) {
         io.err << "skillcalc-cli: internal error: " << error.what() << "\n";
         return kExitRefused;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The levelling path and ability goals in the plan tool: reading a priority
-// (LINE,LINE,...) and wanted spec levels (LINE=N ...), and printing what the
-// core's LevellingPath and AbilityGoal answer, as text or as JSON.
+// (LINE,LINE,...), wanted spec levels (LINE=N ...) and the plan a goal
+// keeps, and printing what the core's LevellingPath and AbilityGoal answer,
+// as text or as JSON.
 
 #include "CliTool.h"
 
 #include "PathJson.h"
+#include "PlanCodes.h"
 
 #include <ostream>
 
@@ -75,9 +77,18 @@ int PrintPath(const PlannerState& state, std::span<const std::size_t> priority, 
     return kExitSuccess;
 }
 
-int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, bool json, std::ostream& out,
-              std::ostream& err) {
-    const GoalResult goal = AbilityGoal(profile, wanted);
+KeptPlanRead ReadKeptPlan(const ClassProfile& profile, std::string_view code) {
+    PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
+    if (!read.state) return {{}, "the plan code " + Quoted(code) + ": " + read.error};
+    if (read.state->profile != &profile)
+        return {{}, "the plan code " + Quoted(code) + " is a " + std::string(read.state->profile->name) +
+                        " plan, not a " + std::string(profile.name) + " plan"};
+    return {std::move(read.state), {}};
+}
+
+int PrintGoal(const ClassProfile& profile, std::span<const WantedLevel> wanted, const PlannerState* keeping,
+              bool json, std::ostream& out, std::ostream& err) {
+    const GoalResult goal = keeping ? AbilityGoal(profile, wanted, *keeping) : AbilityGoal(profile, wanted);
     if (!goal.level) {
         err << "skillcalc-cli: " << GoalAnswerText(profile, goal) << "\n";
         return kExitRefused;

@@ -10,6 +10,7 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace skillcalc::cli {
 
@@ -93,7 +94,7 @@ struct Reply {
 class Session {
 public:
     // `json`: answers are printed as JSON, so only that form is built.
-    explicit Session(bool json) : json_(json) {}
+    Session(bool json, SavedPlans& saved) : json_(json), saved_(saved) {}
     Reply Run(std::string_view commandLine);
     const PlannerState& State() const { return *state_; }
 
@@ -108,6 +109,9 @@ private:
     Reply Code(std::string_view args);
     Reply Path(std::string_view args);
     Reply Goal(std::string_view args);
+    Reply Save(std::string_view args);
+    Reply Load(std::string_view args);
+    Reply Plans(std::string_view args);
 
     std::optional<std::size_t> FindLine(std::string_view nameOrNumber, Reply& refusal) const;
 
@@ -122,9 +126,12 @@ private:
         Command{"set", &Session::Set, true},         Command{"explain", &Session::Explain, true},
         Command{"print", &Session::Print, true},     Command{"code", &Session::Code, true},
         Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
+        Command{"save", &Session::Save, true},       Command{"load", &Session::Load, false},
+        Command{"plans", &Session::Plans, false},
     };
 
     bool json_;
+    SavedPlans& saved_;
     std::optional<PlannerState> state_;
 };
 
@@ -136,7 +143,7 @@ Reply Session::Run(std::string_view commandLine) {
         return (this->*command.run)(args);
     }
     return Reply::Error("unknown command " + Quoted(name) +
-                        "; commands: open, level, step, type, set, explain, code, print, path, goal");
+                        "; commands: open, level, step, type, set, explain, code, print, path, goal, save, load, plans");
 }
 
 Reply Session::Open(std::string_view args) {
@@ -232,15 +239,65 @@ Reply Session::Path(std::string_view args) {
 }
 
 Reply Session::Goal(std::string_view args) {
-    const PlanWords words = SplitPlanWords(args);
-    if (!words.error.empty()) return Reply::Error("usage: goal LINE=N ... (" + words.error + ")");
+    PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty()) return Reply::Error("usage: goal [--keeping] LINE=N ... (" + words.error + ")");
     const ClassProfile& profile = *state_->profile;
+    // "--keeping" first keeps the open plan's other lines.
+    const bool keeping = !words.words.empty() && words.words.front() == "--keeping";
+    if (keeping) words.words.erase(words.words.begin());
     const GoalRead read = ReadGoalWords(profile, words.words);
-    if (!read.error.empty()) return Reply::Error("usage: goal LINE=N ...: " + read.error);
-    const GoalResult goal = AbilityGoal(profile, read.wanted);
+    if (!read.error.empty()) return Reply::Error("usage: goal [--keeping] LINE=N ...: " + read.error);
+    const GoalResult goal = keeping ? AbilityGoal(profile, read.wanted, *state_) : AbilityGoal(profile, read.wanted);
     if (!goal.level) return Reply::Error(GoalAnswerText(profile, goal));
     if (json_) return Reply::AnswerOf(GoalJson(profile, goal), {});
     return Reply::AnswerOf({}, GoalAnswerText(profile, goal) + " | " + GoalPlanCode(profile, goal));
+}
+
+// A saved plan's name: the words after the command, as `set` reads a caption.
+std::optional<std::string> NameWords(std::string_view args, std::string_view usage, Reply& refusal) {
+    const PlanWords words = SplitPlanWords(args);
+    if (!words.error.empty() || words.words.empty()) {
+        refusal = Reply::Error(std::string(usage) + (words.error.empty() ? "" : " (" + words.error + ")"));
+        return std::nullopt;
+    }
+    return JoinedWords(words.words, words.words.size());
+}
+
+Reply Session::Save(std::string_view args) {
+    Reply refusal;
+    const auto name = NameWords(args, "usage: save NAME", refusal);
+    if (!name) return refusal;
+    PlanCodeText written = WritePlanCode(*state_);
+    if (!written.code) return Reply::Error(std::move(written.error));
+    const std::string error = saved_.Save(*name, *written.code, false);
+    if (!error.empty()) return Reply::Error(error);
+    const std::string savedName = CheckPlanName(*name).name.value_or(*name);
+    return Reply::AnswerOf({{"saved", savedName}, {"code", *written.code}},
+                           "saved " + Quoted(savedName) + ": " + *written.code);
+}
+
+Reply Session::Load(std::string_view args) {
+    Reply refusal;
+    const auto name = NameWords(args, "usage: load NAME", refusal);
+    if (!name) return refusal;
+    const SavedPlans::Found found = saved_.Code(*name);
+    if (!found.error.empty()) return Reply::Error(found.error);
+    PlanFromCode read = ReadPlanCode(found.code, CatalogueProfiles());
+    if (!read.state) return Reply::Error(read.error);
+    state_ = std::move(*read.state);
+    return Reply::State();
+}
+
+Reply Session::Plans(std::string_view args) {
+    if (!args.empty()) return Reply::Error("plans takes nothing after it, not " + Quoted(args));
+    const SavedPlans::Listed listed = saved_.List();
+    if (!listed.error.empty()) return Reply::Error(listed.error);
+    std::string text = "plans:";
+    for (const SavedPlan& plan : listed.plans)
+        text += (text.size() > 6 ? " | " : " ") + Quoted(plan.name) + " " + plan.code + " (" +
+                RedMarked(plan.pointsLeftText, plan.pointsLeftRed) + " left)";
+    if (listed.plans.empty()) text += " none";
+    return Reply::AnswerOf({{"plans", PlansJson(listed.plans)}}, text);
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {
@@ -262,8 +319,10 @@ std::string Answer(const Session& session, const Reply& reply, bool json) {
 
 }  // namespace
 
-int RunScript(std::istream& in, std::ostream& out, bool json) {
-    Session session(json);
+int RunScript(std::istream& in, std::ostream& out, bool json, SavedPlans* plans) {
+    std::ostringstream unreported;
+    SavedPlans inMemory({}, {}, unreported);
+    Session session(json, plans ? *plans : inMemory);
     bool refused = false;
     std::string text;
     for (ReadResult result; (result = ReadLine(*in.rdbuf(), text)) != ReadResult::End;) {

@@ -3,6 +3,7 @@
 
 #include "CliTool.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,10 +15,14 @@ int main(int argc, char** argv) {
     // Standard input and output through buffers that keep why a read or a
     // write failed: the tool stops at a failed write and names it.
     FileBuffer input(STDIN_FILENO, false), output(STDOUT_FILENO, false);
+    // A write beyond the file size limit fails with EFBIG and is reported,
+    // instead of ending the tool halfway through saving a plan.
+    signal(SIGXFSZ, SIG_IGN);
     std::istream in(&input);
     std::ostream out(&output);
     const char* noColor = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
     const bool colourOff = (noColor && *noColor != '\0') || (term && std::string_view(term) == "dumb");
-    return RunCommandLine(argc, argv, {in, out, std::cerr, isatty(STDOUT_FILENO) == 1, colourOff, OpenScriptFile});
+    return RunCommandLine(argc, argv, {in, out, std::cerr, isatty(STDOUT_FILENO) == 1, colourOff, OpenScriptFile,
+                                          kPlanStoreOnDisk});
 }

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for skillcalc-cli: its options and their values, the class
-# names, and the line names of the class already typed (as LINE=N and in
-# the comma-separated list of --priority). The names come from
-# the tool itself (skillcalc-cli --names [CLASS]), so they never go out of
-# date; what it prints is only compared and quoted, never run.
+# names, the line names of the class already typed (as LINE=N and in the
+# comma-separated list of --priority), and the names of saved plans after
+# '@', --forget and --rename. The names come from the tool itself
+# (skillcalc-cli --names [CLASS], skillcalc-cli --plans --names), so they
+# never go out of date and the plans file is never read here; what the tool
+# prints is only compared and quoted, never run.
 
 # The word as the command will get it: quotes and backslashes as a shell
 # reads them, without running anything; an unclosed quote is still open.
@@ -68,6 +70,14 @@ _skillcalc_cli_names() {
     done <<<"$names"
 }
 
+# The names of the saved plans in the plans file $2 (the default one when
+# empty), one per line, as the tool $1 lists them.
+_skillcalc_cli_saved() {
+    local library=$2
+    [[ $library == '~/'* ]] && library=$HOME/${library#'~/'}
+    "$1" --plans --names ${library:+--library "$library"} 2>/dev/null
+}
+
 _skillcalc_cli() {
     local cur prev words cword split
     _init_completion -s || return
@@ -75,14 +85,20 @@ _skillcalc_cli() {
     local tool=$1
     # What the words before the cursor say: the mode, the class typed, and
     # how many words still belong to the last option.
-    local i word mode=plan class= pending=0
+    local i word mode=plan class= pending=0 library= takes=
     for ((i = 1; i < cword; i++)); do
         word=${words[i]}
         if ((pending > 0)); then
             ((pending--))
+            [[ $takes == library ]] && _skillcalc_cli_unquote "$word" library
+            takes=
             continue
         fi
         case $word in
+        --library) pending=1 takes=library ;;
+        --library=*) _skillcalc_cli_unquote "${word#--library=}" library ;;
+        --save | --forget) pending=1 ;;
+        --rename) pending=2 ;;
         --color | --priority) pending=1 ;;
         --compare) mode=compare pending=2 ;;
         --script) mode=script ;;
@@ -93,10 +109,29 @@ _skillcalc_cli() {
         *) [[ -z $class ]] && _skillcalc_cli_unquote "$word" class ;;
         esac
     done
-    # A word given to --compare is a plan code: nothing to complete.
-    ((pending > 0)) && [[ $prev != --color && $prev != --priority ]] && return
+    # @NAME stands for a saved plan wherever a plan is given.
+    if [[ $cur == @* && $prev != --library && $prev != --save ]]; then
+        _skillcalc_cli_names "$(_skillcalc_cli_saved "$tool" "$library")" "${cur#@}" ""
+        # Inside an open quote the reply replaces the text after the quote, '@' included.
+        if [[ ${cur:1:1} != [\"\'] ]]; then
+            for i in "${!COMPREPLY[@]}"; do COMPREPLY[i]=@${COMPREPLY[i]}; done
+        fi
+        return
+    fi
+    # The plan --forget deletes, the plan --rename renames (the new name is free).
+    if [[ $prev == --forget || $prev == --rename ]]; then
+        _skillcalc_cli_names "$(_skillcalc_cli_saved "$tool" "$library")" "$cur" ""
+        return
+    fi
+    # A word given to --compare is a plan code, one given to --save or
+    # --rename a new name: nothing to complete.
+    ((pending > 0)) && [[ $prev != --color && $prev != --library && $prev != --priority ]] && return
 
     case $prev in
+    --library)
+        _filedir
+        return
+        ;;
     --color)
         COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
         return
@@ -125,7 +160,7 @@ _skillcalc_cli() {
     ${split:-false} && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--json --code --color --compare --script --list --names --path --priority --goal --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '--json --code --color --compare --script --list --names --path --priority --goal --library --save --replace --plans --forget --rename --help --version' -- "$cur"))
         return
     fi
 

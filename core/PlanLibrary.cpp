@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 namespace skillcalc {
 
@@ -67,6 +68,15 @@ std::optional<int> HeaderVersion(std::string_view line) {
 SavedPlan Summary(std::string name, std::string code, const PlannerState& state) {
     return {std::move(name), std::move(code), state.profile, state.level, state.pointsLeft, state.pointsLeftText,
             state.pointsLeftRed};
+}
+
+// The name with its ASCII letters in lower case: equal for names that
+// EqualsIgnoringCase takes for the same.
+std::string LoweredName(std::string_view name) {
+    std::string lowered(name);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
 }
 
 bool HoldsName(const PlanFileLine& line, std::string_view name) {
@@ -194,6 +204,7 @@ PlanName CheckPlanName(std::string_view name) {
 
 PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const> classes) {
     PlanFile file;
+    std::unordered_map<std::string, std::size_t> namesHeld;  // lowered name: its line's index
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         file.byteOrderMark = true;
         text.remove_prefix(kByteOrderMark.size());
@@ -227,9 +238,12 @@ PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const
         } else {
             ReadPlanLine(line, trimmed, classes);
             if (!line.name.empty()) {
-                if (const auto earlier = LineHolding(file, line.name))
+                // The first line holding a name, found by its lowered form: a
+                // scan of the earlier lines would make reading quadratic.
+                const auto [earlier, first] = namesHeld.try_emplace(LoweredName(line.name), file.lines.size());
+                if (!first)
                     Unreadable(line, "the name " + NameInMessage(line.name) + " is already used on line " +
-                                         std::to_string(*earlier + 1));
+                                         std::to_string(earlier->second + 1));
             }
         }
         file.lines.push_back(std::move(line));

@@ -5,8 +5,10 @@
 # floor, the floor with labels and skillcalc itself, RUNS times each (default
 # 20), on Qt's offscreen platform and under a virtual X server of its own at
 # 96 dpi (no window manager); then times class windows from the click on
-# their button to the end of their first paint. Prints medians and ratios as
-# Markdown tables. Run it on an otherwise quiet machine.
+# their button to the end of their first paint; last, the plans file at
+# 10,000 plans (read, written, one save through the plan tool's store).
+# Prints medians and ratios as Markdown tables. Run it on an otherwise quiet
+# machine.
 # Usage: tools/perf.sh [RUNS] [CLASS...]   (classes default: Nightshade Bard)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +21,7 @@ classes=("$@")
 tools/install-deps.sh build test >/dev/null
 build="${SKILLCALC_RELEASE_DIR:-build-release}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKILLCALC_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 8 --target skillcalc_launch skillcalc_floor skillcalc_paint_timing >/dev/null
+cmake --build "$build" -j 8 --target skillcalc_launch skillcalc_floor skillcalc_paint_timing skillcalc_plans_bench >/dev/null
 bin="$build/bench"
 
 work=$(mktemp -d)
@@ -105,3 +107,11 @@ for p in "${platforms[@]}"; do
             "| $(ms "$(med "$f.open_warm_ms")") | $(ms "$(med "$f.open_reshow_ms")") | $(mib "$(med "$f.peak_rss_kib")") |"
     done
 done
+echo
+echo "| the plans file, 10,000 plans (median of $runs) | time | goal |"
+echo "|---|---|---|"
+"$bin/skillcalc_plans_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null |
+    awk -F, '/_median"/ { name = $1; gsub(/"|_median/, "", name)
+        goal = name == "BM_WritePlanFile" ? "" : "20 ms"
+        printf "| %s | %.1f ms | %s |\n", name, $3, goal }'

@@ -29,6 +29,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("limitTexts", &WebPlanner::limitTexts)
         .function("spokenNames", &WebPlanner::spokenNames)
         .function("undo", &WebPlanner::undo)
+        .function("startHistory", &WebPlanner::startHistory)
         .function("redo", &WebPlanner::redo)
         .function("recorded", &WebPlanner::recorded)
         .function("undoCount", &WebPlanner::undoCount)

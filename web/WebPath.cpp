@@ -74,6 +74,10 @@ std::string PathTextsJson(const std::string& className) {
         {"goals", std::string(kGoalsHeading)},
         {"apply", std::string(kApplyGoalText)},
         {"applyName", std::string(kApplyGoalName)},
+        {"applyKeeping", std::string(kApplyKeepingText)},
+        {"applyKeepingName", std::string(kApplyKeepingName)},
+        {"level", std::string(kLevelColumn)},
+        {"noAbilities", std::string(kNoAbilitiesText)},
         {"pointsLeft", std::string(kPointsLeftColumn)},
         {"arrives", std::string(kArrivesColumn)},
         {"lines", std::move(lines)},
@@ -125,10 +129,17 @@ std::string GoalOf(const WebPlanner& planner, const std::string& wanted) {
     const std::vector<int> skills = Integers(wanted);
     for (std::size_t line = 0; line < skills.size() && line < profile.lines.size(); ++line)
         if (skills[line] > 0) levels.push_back({line, skills[line]});
-    const GoalResult goal = AbilityGoal(profile, levels);
-    if (!goal.level) return Dump({{"error", goal.reason}, {"answer", GoalAnswerText(profile, goal)}});
-    Json answer = GoalJson(profile, goal);
-    answer["answer"] = GoalAnswerText(profile, goal);
+    const GoalAnswers answers = AnswerGoals(profile, levels, *planner.plan());
+    Json answer = {
+        {"answer", answers.applyText},
+        {"keepingAnswer", answers.keepingText},
+        {"canApply", answers.canApply},
+        {"canApplyKeeping", answers.canApplyKeeping},
+        {"changes", answers.applyChanges},
+        {"keepingChanges", answers.keepingChanges},
+    };
+    if (answers.canApply) answer["apply"] = GoalJson(profile, answers.goal);
+    if (answers.canApplyKeeping) answer["keeping"] = GoalJson(profile, answers.keeping);
     return Dump(answer);
 }
 

@@ -11,8 +11,9 @@
 namespace skillcalc::web {
 
 // The Path panel's words for a class: {"title", "priority", "moveUp",
-// "moveDown", "table", "goals", "apply", "applyName", "pointsLeft",
-// "arrives", "lines": [{"caption", "goal"}]}, or "null" for no such class.
+// "moveDown", "table", "goals", "apply", "applyName", "applyKeeping",
+// "applyKeepingName", "level", "noAbilities", "pointsLeft", "arrives",
+// "lines": [{"caption", "goal"}]}, or "null" for no such class.
 std::string PathTextsJson(const std::string& className);
 
 // `priority` is a JSON array of line indices (others follow in class order).
@@ -24,8 +25,10 @@ std::string PathTableOf(const WebPlanner& planner, const std::string& priority);
 // For each line, its goal list: [[{"text", "skill"}, ...], ...], "any" first
 // (skill 0), with the levels where the path in `priority` reaches each row.
 std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority);
-// `wanted` is a JSON array of one spec level per line (0: any).
-// {"level", "code", "pointsLeft", "answer"}, or {"error", "answer"} when no level can.
+// `wanted` is a JSON array of one spec level per line (0: any). What the two
+// Apply buttons would do to the planner's plan: {"answer", "keepingAnswer",
+// "canApply", "canApplyKeeping", "changes", "keepingChanges"}, with "apply"
+// and "keeping" ({"level", "code", "pointsLeft"}) for each that can apply.
 std::string GoalOf(const WebPlanner& planner, const std::string& wanted);
 
 }  // namespace skillcalc::web

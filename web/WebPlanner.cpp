@@ -274,6 +274,11 @@ bool WebPlanner::moveSlider(int line, int value) {
     return accepted;
 }
 
+void WebPlanner::startHistory() {
+    ClearHistory(m_history);
+    m_recorded = false;
+}
+
 bool WebPlanner::undo() {
     m_recorded = false;
     return m_state && Undo(m_history, *m_state);

@@ -59,6 +59,8 @@ public:
     // One step back or forward through the history; false when there is none.
     bool undo();
     bool redo();
+    // Forgets every step: the plan shown now is where the history starts.
+    void startHistory();
     // Whether the last operation changed the plan, so became a step.
     bool recorded() const { return m_recorded; }
     // How many steps can be undone.

@@ -4,11 +4,14 @@
 #include "PathTexts.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
+#include "PlanMenu.h"
 #include "PlannerWindow.h"
 #include "QtText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -19,9 +22,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -82,17 +87,18 @@ PathWindow::PathWindow(PlannerWindow& planner)
     m_table->setAccessibleName(ToQString(kPathTableName));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setWordWrap(false);
+    // Arrives wraps inside its cell; the rows grow to hold it.
+    m_table->setWordWrap(true);
     // Tab leaves the table for the next control; the arrow keys move within it.
     m_table->setTabKeyNavigation(false);
-    QStringList headers;
+    QStringList headers{ToQString(kLevelColumn)};
     for (const SpecLine& spec : m_profile.lines) headers << ToQString(spec.caption);
     headers << ToQString(kPointsLeftColumn) << ToQString(kArrivesColumn);
     m_table->setColumnCount(static_cast<int>(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->verticalHeader()->hide();  // the level is a column of its own, with its header
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_table, 1);
 
     buildGoals();
@@ -110,10 +116,26 @@ PathWindow::PathWindow(PlannerWindow& planner)
             connect(key, &QShortcut::activated, this, [this, direction] { moveSelected(direction); });
         }
     }
+    // The class window's plan keys act on its plan from here too; Escape closes.
+    const std::pair<QKeySequence, void (PlannerWindow::*)()> planKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_V), &PlannerWindow::paste},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &PlannerWindow::undo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &PlannerWindow::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &PlannerWindow::redo},
+    };
+    for (const auto& [key, run] : planKeys)
+        connect(new QShortcut(key, this), &QShortcut::activated, &m_planner, run);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    // The class window's context menu, from the mouse and from the keyboard.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            QWidget* focus = focusWidget() ? focusWidget() : this;
+            ShowPlanMenu(m_planner, focus->mapToGlobal(focus->rect().center()));
+        });
     connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
     m_planner.installEventFilter(this);
 
-    resize(kPreferred);
+    resize(preferredSize());
     follow();
 }
 
@@ -164,54 +186,107 @@ void PathWindow::buildGoals() {
     }
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
 
-    auto* answerRow = new QHBoxLayout;
-    m_answer = new QLabel(this);
-    m_answer->setObjectName("lblGoal");
-    m_answer->setTextFormat(Qt::PlainText);
-    m_answer->setWordWrap(true);
-    m_answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    m_apply = new QPushButton(ToQString(kApplyGoalText), this);
+    const auto answerRow = [this](const char* name, QLabel*& answer, QPushButton*& button, std::string_view text,
+                                  std::string_view accessibleName) {
+        auto* row = new QHBoxLayout;
+        answer = new QLabel(this);
+        answer->setObjectName(QLatin1String(name));
+        answer->setTextFormat(Qt::PlainText);
+        answer->setWordWrap(true);
+        answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        button = new QPushButton(ToQString(text), this);
+        button->setAccessibleName(ToQString(accessibleName));
+        row->addWidget(answer, 1);
+        row->addWidget(button);
+        static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    };
+    answerRow("lblGoal", m_answer, m_apply, kApplyGoalText, kApplyGoalName);
     m_apply->setObjectName("cmdApplyGoal");
-    m_apply->setAccessibleName(ToQString(kApplyGoalName));
     connect(m_apply, &QPushButton::clicked, this, &PathWindow::applyGoal);
-    answerRow->addWidget(m_answer, 1);
-    answerRow->addWidget(m_apply);
-    static_cast<QVBoxLayout*>(layout())->addLayout(answerRow);
+    answerRow("lblGoalKeeping", m_keepingAnswer, m_applyKeeping, kApplyKeepingText, kApplyKeepingName);
+    m_applyKeeping->setObjectName("cmdApplyKeeping");
+    connect(m_applyKeeping, &QPushButton::clicked, this, &PathWindow::applyKeeping);
+}
+
+QSize PathWindow::preferredSize() const {
+    // Wide enough for the fixed columns and the longest single arrival of
+    // the class on one line; longer rows of arrivals wrap.
+    const QFontMetrics metrics(m_table->font());
+    int columns = metrics.horizontalAdvance(ToQString(kLevelColumn)) + 12;
+    for (const SpecLine& spec : m_profile.lines) columns += metrics.horizontalAdvance(ToQString(spec.caption)) + 12;
+    columns += metrics.horizontalAdvance(ToQString(kPointsLeftColumn)) + 12;
+    const int arrives = metrics.horizontalAdvance(ToQString(LongestArrivalText(m_profile))) + 16;
+    const int frame = 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    return {std::max(kPreferred.width(), columns + arrives + frame), kPreferred.height()};
+}
+
+QRect PathWindowPlace(const QRect& classFrame, const QRect& pickerFrame, QSize preferred, QSize narrowest,
+                      const QRect& screen) {
+    const int roomRight = screen.x() + screen.width() - (classFrame.x() + classFrame.width());
+    const int roomLeft = classFrame.x() - screen.x();
+    int width = preferred.width();
+    int left = 0;
+    if (roomRight >= narrowest.width()) {
+        width = std::min(width, roomRight);
+        left = classFrame.x() + classFrame.width();
+    } else if (roomLeft >= narrowest.width()) {
+        width = std::min(width, roomLeft);
+        left = classFrame.x() - width;
+    } else {
+        // No room on either side: over the picker, against the class window,
+        // kept on the screen.
+        const bool pickerLeft = pickerFrame.center().x() < classFrame.center().x();
+        width = std::min(width, screen.width());
+        left = pickerLeft ? classFrame.x() - width : classFrame.x() + classFrame.width();
+        left = std::clamp(left, screen.x(), screen.x() + screen.width() - width);
+    }
+    const int roomBelow = screen.y() + screen.height() - classFrame.y();
+    const int height = std::min(preferred.height(), std::max(roomBelow, std::min(narrowest.height(), screen.height())));
+    const int top = std::clamp(classFrame.y(), screen.y(), screen.y() + screen.height() - height);
+    return {left, top, width, height};
 }
 
 void PathWindow::showBeside() {
     if (!m_placed) {
         m_placed = true;
         const QRect planner = m_planner.frameGeometry();
-        // As wide and high as the screen leaves room for beside the class
-        // window (within reason); the table scrolls for the rest. The frame
-        // is taken to be the class window's, this window's being unknown
-        // before it is first shown.
+        // The frame is taken to be the class window's, this window's being
+        // unknown before it is first shown.
         const QPoint client = m_planner.geometry().topLeft() - planner.topLeft();  // frame's left and top
         const QSize frame = planner.size() - m_planner.size();
-        QSize size = kPreferred;
+        QRect place(QPoint(planner.right() + 1, planner.top()), preferredSize() + frame);
         if (const QScreen* screen = m_planner.screen()) {
-            const QRect room = screen->availableGeometry();
-            size = {std::clamp(room.right() - planner.right() - frame.width(), kNarrowest.width(), kPreferred.width()),
-                    std::clamp(room.bottom() - planner.top() - frame.height(), kNarrowest.height(),
-                               kPreferred.height())};
+            const QWidget* picker = m_planner.parentWidget() ? m_planner.parentWidget()->window() : nullptr;
+            const QRect pickerFrame = picker ? picker->frameGeometry() : QRect(planner.topLeft() - QPoint(1, 0), QSize(1, 1));
+            place = PathWindowPlace(planner, pickerFrame, preferredSize() + frame, kNarrowest + frame,
+                                    screen->availableGeometry());
         }
-        setGeometry(QRect(QPoint(planner.right() + 1, planner.top()) + client, size));
+        setGeometry(QRect(place.topLeft() + client, place.size() - frame));
+        // As the class window is placed: the frame position for a window
+        // manager that adds the frame on mapping.
+        if (QWindow* handle = windowHandle()) handle->setFramePosition(place.topLeft());
+        m_plannerAt = m_planner.pos();
     }
     show();
     raise();
     activateWindow();
 }
 
+void PathWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(m_planner, event->globalPos()); }
+
 bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
     // Hidden and shown again with its class window, as the picker's button
-    // hides and shows that.
+    // hides and shows that; moved with it, keeping its side.
     if (watched == &m_planner && event->type() == QEvent::Hide && isVisible()) {
         m_hiddenWithPlanner = true;
         hide();
     } else if (watched == &m_planner && event->type() == QEvent::Show && m_hiddenWithPlanner) {
         m_hiddenWithPlanner = false;
         show();
+    } else if (watched == &m_planner && event->type() == QEvent::Move && m_placed) {
+        const QPoint moved = m_planner.pos() - m_plannerAt;
+        m_plannerAt = m_planner.pos();
+        if (!moved.isNull()) move(pos() + moved);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -259,23 +334,24 @@ void PathWindow::showPath() {
     m_message->setText(hasPath ? QString() : ToQString(NoPathText(m_path)));
     m_message->setVisible(!hasPath);
     m_table->setRowCount(static_cast<int>(m_path.rows.size()));
-    QStringList levels;
-    const std::size_t lines = m_profile.lines.size();
+    const int lines = static_cast<int>(m_profile.lines.size());
     for (std::size_t r = 0; r < m_path.rows.size(); ++r) {
         const PathRow& row = m_path.rows[r];
         const int tableRow = static_cast<int>(r);
-        levels << QString::number(row.level);
+        m_table->setItem(tableRow, 0, Cell(QString::number(row.level)));
         // The levels where a line rises stand out in bold.
-        for (std::size_t line = 0; line < lines; ++line)
-            m_table->setItem(tableRow, static_cast<int>(line),
-                             Cell(QString::number(row.skills[line]), RisesAt(m_path, r, line)));
-        m_table->setItem(tableRow, static_cast<int>(lines), Cell(QString::number(row.pointsLeft)));
+        for (int line = 0; line < lines; ++line)
+            m_table->setItem(tableRow, line + 1,
+                             Cell(QString::number(row.skills[static_cast<std::size_t>(line)]),
+                                  RisesAt(m_path, r, static_cast<std::size_t>(line))));
+        m_table->setItem(tableRow, lines + 1, Cell(QString::number(row.pointsLeft)));
         QTableWidgetItem* arrives = Cell(ToQString(ArrivesText(m_profile, row)), false, Qt::AlignLeft);
-        arrives->setToolTip(arrives->text());  // the whole text where the column cuts it short
-        m_table->setItem(tableRow, static_cast<int>(lines) + 1, arrives);
+        arrives->setToolTip(arrives->text());
+        arrives->setData(Qt::AccessibleTextRole, arrives->text());
+        m_table->setItem(tableRow, lines + 2, arrives);
     }
-    m_table->setVerticalHeaderLabels(levels);
-    m_table->resizeColumnsToContents();
+    // The numbers take what they need; Arrives the rest, wrapping.
+    for (int column = 0; column <= lines + 1; ++column) m_table->resizeColumnToContents(column);
 }
 
 void PathWindow::showGoal() {
@@ -284,17 +360,34 @@ void PathWindow::showGoal() {
         const int skill = m_wants[line]->currentData().toInt();
         if (skill > 0) wanted.push_back({line, skill});
     }
-    m_goal = AbilityGoal(m_profile, wanted);
-    m_answer->setText(ToQString(GoalAnswerText(m_profile, m_goal)));
+    m_answers = AnswerGoals(m_profile, wanted, m_planner.state());
+    m_answer->setText(ToQString(m_answers.applyText));
     m_answer->setAccessibleName(m_answer->text());
-    m_apply->setEnabled(m_goal.level.has_value());
+    m_answer->setToolTip(m_answers.canApply ? ToQString(GoalAnswerText(m_profile, m_answers.goal)) : QString());
+    m_keepingAnswer->setText(ToQString(m_answers.keepingText));
+    m_keepingAnswer->setAccessibleName(m_keepingAnswer->text());
+    m_keepingAnswer->setVisible(m_answers.anyWanted);
+    m_keepingAnswer->setToolTip(m_answers.canApplyKeeping ? ToQString(GoalAnswerText(m_profile, m_answers.keeping))
+                                                          : QString());
+    m_apply->setEnabled(m_answers.canApply);
+    m_applyKeeping->setEnabled(m_answers.canApplyKeeping);
 }
 
 void PathWindow::applyGoal() {
-    if (!m_goal.level) return;
-    // Through the plan's code, as a pasted code would be applied.
-    PlanFromCode read = ReadPlanCode(GoalPlanCode(m_profile, m_goal));
-    if (read.state) m_planner.replacePlan(std::move(*read.state));
+    if (m_answers.canApply) apply(m_answers.goal);
+}
+
+void PathWindow::applyKeeping() {
+    if (m_answers.canApplyKeeping) apply(m_answers.keeping);
+}
+
+void PathWindow::apply(const GoalResult& goal) {
+    // Through the plan's code, as a pasted code would be applied: one step,
+    // none when the plan is already the goal's. The focus stays here.
+    QWidget* focus = QApplication::focusWidget();
+    PlanFromCode read = ReadPlanCode(GoalPlanCode(m_profile, goal));
+    if (read.state && GoalChangesPlan(goal, m_planner.state())) m_planner.replacePlan(std::move(*read.state));
+    if (focus && isAncestorOf(focus) && isActiveWindow()) focus->setFocus();
 }
 
 void PathWindow::copyTable() {

@@ -7,7 +7,10 @@
 // every change of the class window's plan; every value comes from the core.
 
 #include "LevellingPath.h"
+#include "PathTexts.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -22,29 +25,42 @@ namespace skillcalc {
 
 class PlannerWindow;
 
+// Where the Path window's frame goes beside its class window's frame, on
+// the screen's available area: right of the class window where at least
+// the narrowest frame fits there, else left of it (tops aligned), as wide as
+// the room allows up to `preferred`; where neither side has room, against
+// the class window on the picker's side, over the picker. As high as the
+// room below the top allows, moved up where even the narrowest would not fit.
+QRect PathWindowPlace(const QRect& classFrame, const QRect& pickerFrame, QSize preferred, QSize narrowest,
+                      const QRect& screen);
+
 class PathWindow : public QWidget {
     Q_OBJECT
 public:
     // A hidden Path window of the class window's plan; `planner` owns it.
     explicit PathWindow(PlannerWindow& planner);
 
-    // Shows the window beside the class window (its left edge at the class
-    // window's right edge, tops aligned) the first time, raises it later.
+    // Shows the window beside the class window (PathWindowPlace) the first
+    // time, raises it later. It moves with its class window afterwards.
     void showBeside();
 
     const std::vector<std::size_t>& priority() const { return m_priority; }
     const LevellingPathResult& path() const { return m_path; }
-    const GoalResult& goal() const { return m_goal; }
+    const GoalResult& goal() const { return m_answers.goal; }
+    const GoalAnswers& answers() const { return m_answers; }
 
     // Moves the line at `position` of the priority one place up (-1) or down (+1).
     void moveLine(int position, int direction);
-    // Applies the goal's plan to the class window as one undoable step.
+    // Applies the goal's plan to the class window as one undoable step
+    // (none when it changes nothing); the second keeps the plan's other lines.
     void applyGoal();
+    void applyKeeping();
     // The path as the plan tool's table, on the clipboard.
     void copyTable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildPriority();
@@ -54,14 +70,17 @@ private:
     void follow();
     void showPath();
     void showGoal();
+    void apply(const GoalResult& goal);
+    QSize preferredSize() const;
 
     PlannerWindow& m_planner;
     const ClassProfile& m_profile;
     std::vector<std::size_t> m_priority;
     LevellingPathResult m_path;
-    GoalResult m_goal;
+    GoalAnswers m_answers;
     bool m_placed = false;
     bool m_hiddenWithPlanner = false;
+    QPoint m_plannerAt;  // where the class window stood, to follow its moves
 
     QListWidget* m_priorityList = nullptr;
     QPushButton* m_up = nullptr;
@@ -71,6 +90,8 @@ private:
     std::vector<QComboBox*> m_wants;  // one per line, in line order
     QLabel* m_answer = nullptr;
     QPushButton* m_apply = nullptr;
+    QLabel* m_keepingAnswer = nullptr;
+    QPushButton* m_applyKeeping = nullptr;
 };
 
 }  // namespace skillcalc

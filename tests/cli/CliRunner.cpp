@@ -73,12 +73,19 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments, std
 }
 
 // The test's own environment without what chooses colour (NO_COLOR, TERM),
-// plus the tool's path and `extra`.
+// plus the tool's path and `extra`, whose entries replace inherited ones of
+// the same name (HOME, XDG_DATA_HOME).
 std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+    const auto replaced = [&](std::string_view text) {
+        for (const std::string& entry : extra)
+            if (text.starts_with(entry.substr(0, entry.find('=') + 1))) return true;
+        return false;
+    };
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view text(*entry);
-        if (!text.starts_with("NO_COLOR=") && !text.starts_with("TERM=") && !text.starts_with("SKILLCALC_CLI="))
+        if (!text.starts_with("NO_COLOR=") && !text.starts_with("TERM=") && !text.starts_with("SKILLCALC_CLI=") &&
+            !replaced(text))
             entries.emplace_back(text);
     }
     entries.emplace_back(std::string("SKILLCALC_CLI=") + SKILLCALC_CLI_PATH);
@@ -216,6 +223,44 @@ CliResult RunProgram(const std::string& path, const std::vector<std::string>& ar
     result.out = out.ReadAll();
     result.err = err.ReadAll();
     return result;
+}
+
+struct RunningProgram::Files {
+    TempFile in, out, err;
+};
+
+RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments,
+                               std::string_view input, const std::vector<std::string>& environment)
+    : files_(std::make_unique<Files>()) {
+    files_->in.Write(input);
+    pid_ = Spawn(arguments, files_->in.fd(), files_->out.fd(), files_->err.fd(), environment, path);
+}
+
+RunningProgram::~RunningProgram() {
+    if (pid_ > 0) Kill(SIGKILL);
+}
+
+std::string RunningProgram::Output() const {
+    // Through a description of its own: the program shares the offset of its output's.
+    const int fd = open(("/proc/self/fd/" + std::to_string(files_->out.fd())).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot read a program's output while it runs");
+    std::string text = TempFile::ReadUntilEnd(fd);
+    close(fd);
+    return text;
+}
+
+CliResult RunningProgram::Wait() {
+    CliResult result;
+    result.status = WaitFor(pid_);
+    pid_ = -1;
+    result.out = files_->out.ReadAll();
+    result.err = files_->err.ReadAll();
+    return result;
+}
+
+CliResult RunningProgram::Kill(int signal) {
+    kill(pid_, signal);
+    return Wait();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -3,6 +3,7 @@
 // Runs the built skillcalc-cli as a child process with given arguments and
 // standard input, and hands back what it wrote and how it ended.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,28 @@ CliResult RunCliOnNonBlockingPipes(const std::vector<std::string>& arguments, st
 // tool's path is in its environment as SKILLCALC_CLI.
 CliResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment = {});
+
+// A program started in the background with `input` on its standard input;
+// its standard output and error go to temporary files. Killed when it is
+// dropped still running.
+class RunningProgram {
+public:
+    RunningProgram(const std::string& path, const std::vector<std::string>& arguments, std::string_view input = {},
+                   const std::vector<std::string>& environment = {});
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    int pid() const { return pid_; }
+    std::string Output() const;  // what it has written to standard output so far
+    CliResult Wait();            // waits for it to end
+    CliResult Kill(int signal);  // sends `signal`, then waits
+
+private:
+    struct Files;
+    std::unique_ptr<Files> files_;
+    int pid_ = -1;
+};
 
 // The lines of a text, without their '\n'.
 std::vector<std::string> Lines(const std::string& text);

@@ -91,6 +91,9 @@ TEST_P(Completion, OffersWhatTheToolTakesThere) {
     const std::filesystem::path folder = std::filesystem::absolute("completion-folder");
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "commands.txt") << "open Bard\n";
+    // Saved plans for the names after '@', --forget and --rename (--library plans.txt).
+    std::ofstream(folder / "plans.txt") << "# skillcalc plans 1\n\"Bard healer\" Bard 50\n\"Bard fighter\" Bard 20\n"
+                                           "Druid Druid 10\n";
 
     std::vector<std::string> arguments{"--norc", "--noprofile", "-c", kDriver, "bash", c.line};
     for (const std::string& word : CompletionWords(c.line)) arguments.push_back(word);
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NothingForAnUnknownClass", "skillcalc-cli Paladin ", {}},
         CompletionCase{"NothingForAnUnknownPrefix", "skillcalc-cli Bard x", {}},
         CompletionCase{"Options", "skillcalc-cli Bard --c", {"--code", "--color", "--compare"}},
-        CompletionCase{"PathOptions", "skillcalc-cli Bard 12 --p", {"--path", "--priority"}},
+        CompletionCase{"PathOptions", "skillcalc-cli Bard 12 --p", {"--path", "--priority", "--plans"}},
         CompletionCase{"LineOfAPriority", "skillcalc-cli --path Bard 12 --priority mu", {"Music"}},
         CompletionCase{"EveryLineOfAPriority",
                        "skillcalc-cli --path Bard --priority ",
@@ -154,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"PriorityCaptionWithBlanks", "skillcalc-cli --path Nightshade --priority stealth\\ /\\ d,cr",
                        {"stealth\\ /\\ d,Critical\\ Strike"}},
         CompletionCase{"NoPriorityWithoutAClass", "skillcalc-cli --path --priority mu", {}},
+        CompletionCase{"SavedPlanAfterAnAt", "skillcalc-cli --library plans.txt @bard", {"@Bard\\ healer", "@Bard\\ fighter"}},
+        CompletionCase{"SavedPlanInsideAQuoteAfterAnAt", "skillcalc-cli --library plans.txt @\"Bard h", {"Bard healer"}},
+        CompletionCase{"SavedPlansToCompare", "skillcalc-cli --library=plans.txt --compare @d", {"@Druid"}},
+        CompletionCase{"SavedPlanToForget", "skillcalc-cli --library plans.txt --forget bard\\ f", {"Bard\\ fighter"}},
+        CompletionCase{"SavedPlanToRename", "skillcalc-cli --library plans.txt --rename D", {"Druid"}},
+        CompletionCase{"NothingForTheNewName", "skillcalc-cli --library plans.txt --rename Druid D", {}},
+        CompletionCase{"NothingForTheNameToSave", "skillcalc-cli --library plans.txt --save D", {}},
+        CompletionCase{"ClassAfterTheNameToSave", "skillcalc-cli --library plans.txt --save x dr", {"Druid"}},
+        CompletionCase{"LibraryFileNames", "skillcalc-cli --library pla", {"plans.txt"}},
         CompletionCase{"LinesOfAGoal", "skillcalc-cli --goal Bard mu", {"Music="}, true},
         CompletionCase{"ColourValues", "skillcalc-cli --color a", {"auto", "always"}},
         CompletionCase{"ColourValueAfterEquals", "skillcalc-cli --color=n", {"never"}},

@@ -76,7 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"GoalTakesNoLevel", {"--goal", "Bard", "30", "Regrowth=5"}, 2, "", "'30' is not LINE=N"},
         PathCase{"GoalNeedsWords", {"--goal", "Bard"}, 2, "", "name the spec levels wanted"},
         PathCase{"GoalUnknownClass", {"--goal", "Bart", "Regrowth=5"}, 2, "", "unknown class 'Bart'"},
-        PathCase{"GoalAndPathTogether", {"--goal", "--path", "Bard", "Regrowth=5"}, 2, "", "excludes"}),
+        PathCase{"GoalAndPathTogether", {"--goal", "--path", "Bard", "Regrowth=5"}, 2, "", "excludes"},
+        PathCase{"PathGateOpens", {"--path", "Warden", "15", "Parry=3"}, 0,
+                 "   15         1        1      3       1       1          164  Parry opens\n", ""},
+        PathCase{"KeepingHoldsThePlansOtherLines",
+                 {"--goal", "Bard", "Regrowth=16", "Music=8", "--keeping", "Bard 40 Nurture=22"}, 0,
+                 "Reachable at level 24: Regrowth 16, Nurture 22, Music 8; 15 points to spare\n"
+                 "Bard 24 Regrowth=16 Nurture=22 Music=8 Blades=1 Blunts=1\n",
+                 ""},
+        PathCase{"KeepingTakesTheHigherLevel", {"--goal", "Bard", "Regrowth=10", "--keeping", "Bard 40 Regrowth=30"},
+                 0, "Reachable at level 30: Regrowth 30;", ""},
+        PathCase{"KeepingUnreachable", {"--goal", "Bard", "Music=35", "--keeping", "Bard 50 Regrowth=50"}, 1, "",
+                 "skillcalc-cli: Not reachable: it costs 1903 points, 10 points more than the 1893 of level 50\n"},
+        PathCase{"KeepingAnotherClass", {"--goal", "Bard", "Regrowth=5", "--keeping", "Warden 40"}, 2, "",
+                 "--keeping: the plan code 'Warden 40' is a Warden plan, not a Bard plan"},
+        PathCase{"KeepingABrokenCode", {"--goal", "Bard", "Regrowth=5", "--keeping", "Bard 40 Lute=3"}, 2, "",
+                 "--keeping: the plan code 'Bard 40 Lute=3': Word 3 'Lute=3': Bard has no line 'Lute'"},
+        PathCase{"KeepingNeedsGoal", {"Bard", "--keeping", "Bard 40"}, 2, "", "--keeping requires --goal"}),
     CaseName<PathCase>);
 
 using OrderedJson = nlohmann::ordered_json;
@@ -97,9 +113,17 @@ TEST(PathJson, RowsPerLevelInKeyOrderEndingAtThePlan) {
     ASSERT_EQ(rows.size(), 25u);
     for (const OrderedJson& row : rows) {
         EXPECT_EQ(Keys(row), (std::vector<std::string>{"level", "skills", "used", "pointsLeft", "opens"}));
-        for (const OrderedJson& change : row.at("opens"))
-            EXPECT_EQ(Keys(change), (std::vector<std::string>{"line", "ability"}));
+        for (const OrderedJson& change : row.at("opens")) {
+            const std::vector<std::string> keys = Keys(change);
+            EXPECT_TRUE(keys == (std::vector<std::string>{"line", "ability"}) ||
+                        keys == (std::vector<std::string>{"line", "opens"}))
+                << change;
+        }
     }
+    // One entry per arriving ability, and the gate's opening as an arrival.
+    EXPECT_EQ(rows[2].at("opens"), OrderedJson::parse(R"([{"line": "Blades", "ability": "Blades styles 1->2"},
+        {"line": "Critical Strike", "ability": "Critical Strike styles 1->2"}])"));
+    EXPECT_EQ(rows[4].at("opens"), OrderedJson::parse(R"([{"line": "Parry", "opens": true}])"));
     EXPECT_EQ(rows.front().at("level"), 6);
     const CliResult state = RunCli([&] {
         std::vector<std::string> words = plan;
@@ -154,9 +178,25 @@ TEST(ScriptPathAndGoal, AnswerForTheOpenPlanAndRefuseAsOtherCommandsDo) {
     EXPECT_NE(answers[7].at("error").get<std::string>().find("Bard has no line 'Lute'"), std::string::npos);
     EXPECT_EQ(answers[8], Json::parse(R"({"level": 33, "code": "Bard 33 Regrowth=30 Nurture=1 Music=25 Blades=1 Blunts=1", "pointsLeft": 38})"));
     EXPECT_EQ(answers[9].at("error"), "Not reachable: Regrowth 51 is above its cap of 50 at level 50");
-    EXPECT_NE(answers[10].at("error").get<std::string>().find("usage: goal LINE=N"), std::string::npos);
+    EXPECT_NE(answers[10].at("error").get<std::string>().find("usage: goal [--keeping] LINE=N"), std::string::npos);
     // At level 6 the plan is over budget: 40 points of 23.
     EXPECT_EQ(answers[12].at("error"), "no path: the plan is over budget by 17 points at level 6");
+}
+
+TEST(ScriptPathAndGoal, GoalKeepingAnswersForTheOpenPlan) {
+    const CliResult result = RunCli({"--script", "--json"},
+                                    "open Bard\n"
+                                    "level 40\n"
+                                    "set Nurture 22\n"
+                                    "goal --keeping Regrowth=16 Music=8\n"
+                                    "goal --keeping Music=51\n"
+                                    "goal --keeping\n");
+    EXPECT_EQ(result.status, 1);
+    const std::vector<Json> answers = JsonLines(result.out);
+    ASSERT_EQ(answers.size(), 6u) << result.out;
+    EXPECT_EQ(answers[3], Json::parse(R"({"level": 24, "code": "Bard 24 Regrowth=16 Nurture=22 Music=8 Blades=1 Blunts=1", "pointsLeft": 15})"));
+    EXPECT_EQ(answers[4].at("error"), "Not reachable: Music 51 is above its cap of 50 at level 50");
+    EXPECT_NE(answers[5].at("error").get<std::string>().find("name the spec levels wanted"), std::string::npos);
 }
 
 TEST(ScriptPathAndGoal, TextAnswersAreOneLineEach) {

@@ -218,3 +218,22 @@ TEST(PlanLibrary, ExportedPlansImportUnderTheirNames) {
 
 }  // namespace
 }  // namespace skillcalc
+
+namespace skillcalc {
+namespace {
+
+// Every later holder of a name, in any case, names the first line holding it,
+// a broken plan's line included.
+TEST(PlanLibraryNames, LaterHoldersOfANameNameItsFirstLine) {
+    const PlanFile file = Read(kHeader + "a Bard 50 Music=99\nb Bard 10\nA Bard 10\nB Bard 20\na Bard 20\n");
+    EXPECT_EQ(NamesOf(file), (std::vector<std::string>{"b"}));
+    const std::vector<PlanFileProblem> problems = ProblemsOf(file);
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[1].line, 4u);
+    EXPECT_EQ(problems[1].reason, "the name 'A' is already used on line 2");
+    EXPECT_EQ(problems[2].reason, "the name 'B' is already used on line 3");
+    EXPECT_EQ(problems[3].reason, "the name 'a' is already used on line 2");
+}
+
+}  // namespace
+}  // namespace skillcalc

@@ -34,6 +34,18 @@ def labels_of(node):
     return names
 
 
+def arrives_text(row):
+    """The Arrives text of a row of the plan tool's JSON: each line's arrivals in turn."""
+    parts = []
+    for arrival in row["opens"]:
+        if not parts or parts[-1][0] != arrival["line"]:
+            parts.append([arrival["line"], bool(arrival.get("opens")), []])
+        if arrival.get("ability"):
+            parts[-1][2].append(arrival["ability"])
+    return "; ".join(line + (" opens" if opens else "") + (": " + ", ".join(items) if items else "")
+                     for line, opens, items in parts)
+
+
 def main():
     program_path, cli = sys.argv[1], sys.argv[2]
     program = start_program(program_path)
@@ -61,17 +73,15 @@ def main():
         expected = json.loads(subprocess.run([cli, "--path", "--json", "Bard", "8", "Regrowth=8"],
                                              capture_output=True, text=True, check=True).stdout)
         columns = [table.getColumnDescription(c) for c in range(table.nColumns)]
-        if columns != ["Regrowth", "Nurture", "Music", "Blades", "Blunts", "Points left", "Arrives"]:
+        if columns != ["Level", "Regrowth", "Nurture", "Music", "Blades", "Blunts", "Points left", "Arrives"]:
             failures.append(f"column headers {columns}")
         if table.nRows != len(expected):
             failures.append(f"{table.nRows} rows, the plan tool has {len(expected)}")
         for r, row in enumerate(expected[:table.nRows]):
-            header = table.getRowDescription(r)
             cells = [table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
-            arrives = "; ".join(f"{o['line']}: {o['ability']}" for o in row["opens"] if o["ability"])
-            want = [str(s) for s in row["skills"]] + [str(row["pointsLeft"]), arrives]
-            if header != str(row["level"]) or cells != want:
-                failures.append(f"row {r}: {header} {cells}, expected {row['level']} {want}")
+            want = [str(row["level"])] + [str(s) for s in row["skills"]] + [str(row["pointsLeft"]), arrives_text(row)]
+            if cells != want:
+                failures.append(f"row {r}: {cells}, expected {want}")
 
         for caption in ("Regrowth", "Nurture", "Music", "Blades", "Blunts"):
             combos = [n for n in descendants(path)
@@ -81,7 +91,7 @@ def main():
         for button in ("Move up", "Move down", "Apply the goal's plan to the class window"):
             if named(path, "push button", button) is None:
                 failures.append(f"no button named {button!r}")
-        if named(path, "label", "Reachable at level 6: every line at 1; 23 points to spare") is None:
+        if named(path, "label", "Choose the abilities you want") is None:
             failures.append("the goal's answer is not named")
         finish(app, program, failures, "Path window accessibility bus checks passed")
     finally:

@@ -86,18 +86,22 @@ class PathWindowTest : public QObject {
         QTableWidget& shown = table(path);
         QCOMPARE(shown.rowCount(), static_cast<int>(expected.rows.size()));
         const int lines = static_cast<int>(profile.lines.size());
-        QCOMPARE(shown.columnCount(), lines + 2);
+        QCOMPARE(shown.columnCount(), lines + 3);
+        QCOMPARE(shown.horizontalHeaderItem(0)->text(), QStringLiteral("Level"));
         for (int r = 0; r < shown.rowCount(); ++r) {
             const PathRow& row = expected.rows[static_cast<std::size_t>(r)];
-            QCOMPARE(shown.verticalHeaderItem(r)->text(), QString::number(row.level));
+            QCOMPARE(shown.item(r, 0)->text(), QString::number(row.level));
             for (int line = 0; line < lines; ++line) {
                 const int skill = row.skills[static_cast<std::size_t>(line)];
                 const int before = r == 0 ? 1 : expected.rows[static_cast<std::size_t>(r - 1)].skills[static_cast<std::size_t>(line)];
-                QCOMPARE(shown.item(r, line)->text(), QString::number(skill));
-                QCOMPARE(shown.item(r, line)->font().bold(), skill > before);
+                QCOMPARE(shown.item(r, line + 1)->text(), QString::number(skill));
+                QCOMPARE(shown.item(r, line + 1)->font().bold(), skill > before);
             }
-            QCOMPARE(shown.item(r, lines)->text(), QString::number(row.pointsLeft));
-            QCOMPARE(shown.item(r, lines + 1)->text(), Q(ArrivesText(profile, row)));
+            QCOMPARE(shown.item(r, lines + 1)->text(), QString::number(row.pointsLeft));
+            QTableWidgetItem* arrives = shown.item(r, lines + 2);
+            QCOMPARE(arrives->text(), Q(ArrivesText(profile, row)));
+            QCOMPARE(arrives->toolTip(), arrives->text());
+            QCOMPARE(arrives->data(Qt::AccessibleTextRole).toString(), arrives->text());
         }
         QCOMPARE(Control<QLabel>(path, "lblNoPath")->isVisibleTo(&path), !expected.error.empty());
         if (!expected.error.empty()) QCOMPARE(Text(path, "lblNoPath"), Q(NoPathText(expected)));
@@ -113,8 +117,17 @@ private slots:
         QCOMPARE(path.windowTitle(), QStringLiteral("Bard Path"));
         QVERIFY(path.isWindow());
         QVERIFY(!path.isModal());
-        QCOMPARE(path.frameGeometry().left(), m_window->frameGeometry().right() + 1);
-        QCOMPARE(path.frameGeometry().top(), m_window->frameGeometry().top());
+        // Where PathWindowPlace puts it on this screen (the offscreen screen
+        // is too small for either side: over the picker's side, on the screen).
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(screen.contains(path.frameGeometry()));
+        QCOMPARE(path.frameGeometry().topLeft(), PathWindowPlace(m_window->frameGeometry(), QRect(-100, 0, 100, 300),
+                                                                 path.frameGeometry().size(), QSize(480, 420), screen)
+                                                     .topLeft());
+        // It moves with its class window, keeping its side.
+        const QPoint offset = path.pos() - m_window->pos();
+        m_window->move(m_window->pos() + QPoint(30, 20));
+        QTRY_COMPARE(path.pos() - m_window->pos(), offset);
         // The class window still takes input: a slider moves while the Path window is open.
         Activate(*m_window);
         QTest::keyClick(&slider(1), Qt::Key_Right);
@@ -122,6 +135,59 @@ private slots:
         QTest::keyClick(&slider(1), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(m_window->pathWindow(), &path);
         QCOMPARE(m_window->findChildren<PathWindow*>().size(), 1);
+    }
+
+    // Screens of 1280x1024 and 1920x1080, the picker (144 wide) at the left
+    // edge, centred and at the right edge, its class window beside it as the
+    // picker places it (right of it, or left where it does not fit).
+    void placedWhereItFitsNeverOverItsClassWindow_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("picker");  // left, centre, right
+        QTest::addColumn<QString>("side");    // where the Path window goes: right, left
+        for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080)}) {
+            const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + "picker left")) << screen << "left" << "right";
+            QTest::newRow(qPrintable(size + "picker centred")) << screen << "centre" << "left";
+            QTest::newRow(qPrintable(size + "picker right")) << screen << "right" << "left";
+        }
+    }
+    void placedWhereItFitsNeverOverItsClassWindow() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, picker);
+        QFETCH(QString, side);
+        const QRect area(QPoint(0, 0), screen - QSize(0, 40));  // less a panel
+        const QSize pickerSize(144, 330), classSize(520, 420), preferred(820, 600), narrowest(480, 420);
+        const int pickerLeft = picker == "left" ? 0 : picker == "right" ? area.width() - pickerSize.width()
+                                                                        : (area.width() - pickerSize.width()) / 2;
+        const QRect pickerFrame(QPoint(pickerLeft, 100), pickerSize);
+        const bool classRight = pickerFrame.right() + 1 + classSize.width() <= area.right() + 1;
+        const QRect classFrame(QPoint(classRight ? pickerFrame.right() + 1 : pickerFrame.left() - classSize.width(), 100),
+                               classSize);
+        const QRect place = PathWindowPlace(classFrame, pickerFrame, preferred, narrowest, area);
+        QVERIFY2(area.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                      .arg(place.width()).arg(place.height())));
+        QVERIFY(!place.intersects(classFrame));
+        QCOMPARE(place.top(), classFrame.top());
+        QVERIFY(place.width() >= narrowest.width());
+        if (side == "right") {
+            QCOMPARE(place.left(), classFrame.right() + 1);
+        } else {
+            QCOMPARE(place.right(), classFrame.left() - 1);
+        }
+    }
+
+    void placedOverThePickersSideWhereNeitherSideHasRoom() {
+        const QRect area(0, 0, 1024, 768);
+        const QRect pickerFrame(300, 50, 144, 330), classFrame(444, 50, 520, 420);  // class right of the picker
+        const QRect place = PathWindowPlace(classFrame, pickerFrame, QSize(820, 600), QSize(480, 420), area);
+        QVERIFY(area.contains(place));
+        QVERIFY(place.intersects(pickerFrame));
+        QCOMPARE(place.left(), 0);
+        // A screen too low for the window: moved up to stay whole.
+        const QRect low = PathWindowPlace(QRect(0, 500, 300, 200), QRect(300, 500, 144, 200), QSize(820, 600),
+                                          QSize(480, 420), QRect(0, 0, 1280, 768));
+        QCOMPARE(low.bottom(), 767);
+        QCOMPARE(low.height(), 420);
     }
 
     void tableShowsTheCoresRows_data() {
@@ -148,7 +214,7 @@ private slots:
         QTest::mouseClick(Control<QPushButton>(path, "cmdMoveUp"), Qt::LeftButton);
         QCOMPARE(path.priority(), (std::vector<std::size_t>{2, 0, 1, 3, 4}));
         QCOMPARE(list.item(0)->text(), QStringLiteral("Music"));
-        QCOMPARE(table(path).item(0, 2)->text(), QStringLiteral("6"));  // Music first takes level 6's points
+        QCOMPARE(table(path).item(0, 3)->text(), QStringLiteral("6"));  // Music first takes level 6's points
         verifyTable(path);
         Activate(path);
         list.setFocus();
@@ -186,38 +252,63 @@ private slots:
         verifyTable(path);
     }
 
-    void goalAnswerInOneLineAndApplyIsOneUndoStep() {
-        open("Bard 20 Regrowth=10");
+    // The goal list's entry holding `skill` on `line`.
+    static int RowAt(const SpecLine& spec, int skill) {
+        const auto& rows = spec.abilityTable->rows;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].lowest <= skill && skill <= rows[i].highest) return static_cast<int>(i) + 1;
+        qFatal("no row");
+    }
+
+    void goalAnswerSaysWhatApplyDoesAndApplyIsOneUndoStep_data() {
+        QTest::addColumn<bool>("keeping");
+        QTest::newRow("apply") << false;
+        QTest::newRow("apply, keeping the plan") << true;
+    }
+    void goalAnswerSaysWhatApplyDoesAndApplyIsOneUndoStep() {
+        QFETCH(bool, keeping);
+        open("Bard 40 Nurture=22");
         PathWindow& path = openPath();
         const ClassProfile& profile = BardProfile;
         auto& regrowth = *Control<QComboBox>(path, "cmbGoal1");
         auto& music = *Control<QComboBox>(path, "cmbGoal3");
+        auto* apply = Control<QPushButton>(path, "cmdApplyGoal");
+        auto* applyKeeping = Control<QPushButton>(path, "cmdApplyKeeping");
+        QCOMPARE(applyKeeping->text(), QStringLiteral("Apply, keeping the plan"));
         QCOMPARE(regrowth.itemText(0), QStringLiteral("any"));
         QCOMPARE(regrowth.count(), static_cast<int>(profile.lines[0].abilityTable->rows.size()) + 1);
-        // The Regrowth row holding spec level 30 and the Music row holding 25.
-        const auto rowAt = [](const SpecLine& spec, int skill) {
-            const auto& rows = spec.abilityTable->rows;
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].lowest <= skill && skill <= rows[i].highest) return static_cast<int>(i) + 1;
-            qFatal("no row");
-        };
-        regrowth.setCurrentIndex(rowAt(profile.lines[0], 30));
-        music.setCurrentIndex(rowAt(profile.lines[2], 25));
-        const int regrowthSkill = regrowth.currentData().toInt();
-        const int musicSkill = music.currentData().toInt();
-        const std::vector<WantedLevel> wanted{{0, regrowthSkill}, {2, musicSkill}};
-        const GoalResult goal = AbilityGoal(profile, wanted);
-        QVERIFY(goal.level);
-        QCOMPARE(Text(path, "lblGoal"), Q(GoalAnswerText(profile, goal)));
-        QVERIFY(Text(path, "lblGoal").startsWith("Reachable at level "));
+        // Nothing wanted: neither button applies anything.
+        QCOMPARE(Text(path, "lblGoal"), QStringLiteral("Choose the abilities you want"));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!applyKeeping->isEnabled());
 
+        regrowth.setCurrentIndex(RowAt(profile.lines[0], 16));
+        music.setCurrentIndex(RowAt(profile.lines[2], 8));
+        const std::vector<WantedLevel> wanted{{0, regrowth.currentData().toInt()}, {2, music.currentData().toInt()}};
+        const GoalAnswers answers = AnswerGoals(profile, wanted, m_window->state());
+        QCOMPARE(Text(path, "lblGoal"), Q(answers.applyText));
+        QVERIFY(Text(path, "lblGoal").startsWith("Apply: level "));
+        QVERIFY(Text(path, "lblGoal").endsWith("; Nurture falls from 22 to 1"));
+        QCOMPARE(Text(path, "lblGoalKeeping"), Q(answers.keepingText));
+        QVERIFY(apply->isEnabled() && applyKeeping->isEnabled());
+
+        const GoalResult& goal = keeping ? answers.keeping : answers.goal;
         const PlannerState before = m_window->state();
         const std::size_t steps = m_window->history().undo.size();
-        QTest::mouseClick(Control<QPushButton>(path, "cmdApplyGoal"), Qt::LeftButton);
+        Activate(path);
+        (keeping ? applyKeeping : apply)->setFocus();
+        QTest::keyClick(keeping ? applyKeeping : apply, Qt::Key_Space);
         QCOMPARE(m_window->state().level, *goal.level);
         QCOMPARE(Skills(m_window->state()), goal.skills);
+        QCOMPARE(m_window->state().lines[1].skill, keeping ? 22 : 1);
         QCOMPARE(m_window->history().undo.size(), steps + 1);
-        verifyTable(path);  // the path follows the applied plan
+        // The focus stays in the Path window, whose table shows the new path.
+        QCOMPARE(QApplication::focusWidget(), keeping ? applyKeeping : apply);
+        verifyTable(path);
+        // Applied again, the goal changes nothing, records no step and says so.
+        QVERIFY(Text(path, keeping ? "lblGoalKeeping" : "lblGoal").endsWith("Apply changes nothing"));
+        QTest::keyClick(keeping ? applyKeeping : apply, Qt::Key_Space);
+        QCOMPARE(m_window->history().undo.size(), steps + 1);
         Activate(*m_window);
         QTest::keyClick(&slider(0), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(SameShownState(m_window->state(), before));
@@ -228,7 +319,52 @@ private slots:
         regrowth.setCurrentIndex(regrowth.count() - 1);
         music.setCurrentIndex(music.count() - 1);
         QVERIFY(Text(path, "lblGoal").startsWith("Not reachable: "));
-        QVERIFY(!Control<QPushButton>(path, "cmdApplyGoal")->isEnabled());
+        QVERIFY(Text(path, "lblGoalKeeping").startsWith("Apply, keeping the plan: not reachable: "));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!applyKeeping->isEnabled());
+    }
+
+    void gatedLinesGoalChoiceNamesThePathLevel() {
+        open("Warden 20 Parry=3");
+        PathWindow& path = openPath();
+        QCOMPARE(Control<QComboBox>(path, "cmbGoal3")->itemText(1), QStringLiteral("spec 1 (path level 15): Parry"));
+    }
+
+    void planKeysInThePathWindowActOnTheClassWindow() {
+        open("Bard 20 Regrowth=10");
+        PathWindow& path = openPath();
+        Activate(*m_window);
+        QTest::keyClick(&slider(2), Qt::Key_Right);
+        const PlannerState moved = m_window->state();
+        Activate(path);
+        auto& list = *Control<QListWidget>(path, "lstPriority");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->state().lines[2].skill, 1);
+        verifyTable(path);
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(SameShownState(m_window->state(), moved));
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(SameShownState(m_window->state(), moved));
+        // Ctrl+V applies a copied code to the class window, as there.
+        QGuiApplication::clipboard()->setText("Bard 12 Music=8");
+        QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->state().level, 12);
+        QCOMPARE(m_window->state().lines[2].skill, 8);
+        verifyTable(path);
+        // The context menu is the class window's, from the keyboard too.
+        QTest::keyClick(&list, Qt::Key_Menu);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("&Path"));
+        menu->close();
+        // Escape closes the Path window; the class window stays.
+        Activate(path);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QVERIFY(!path.isVisible());
+        QVERIFY(m_window->isVisible());
     }
 
     void ctrlCCopiesThePathAsThePlanToolsTable() {
@@ -256,10 +392,13 @@ private slots:
         QAccessibleTableInterface* tableInterface = accessible->tableInterface();
         QVERIFY(tableInterface);
         QCOMPARE(tableInterface->rowCount(), 7);
-        QCOMPARE(tableInterface->columnCount(), 5);
-        QAccessibleInterface* header = tableInterface->cellAt(0, 0);
-        QVERIFY(header);
-        QCOMPARE(header->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
+        QCOMPARE(tableInterface->columnCount(), 6);
+        QAccessibleInterface* level = tableInterface->cellAt(0, 0);
+        QVERIFY(level);
+        QCOMPARE(level->text(QAccessible::Name), QStringLiteral("6"));
+        QAccessibleInterface* cell = tableInterface->cellAt(0, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
     }
 
     void hiddenAndShownWithItsClassWindow() {

@@ -72,8 +72,10 @@ function shownPath(name) {
         arrives: cells.at(-1), rises: [...row.querySelectorAll('td.rises')].length };
     }),
     message: panel.querySelector('.path-message').hidden ? '' : panel.querySelector('.path-message').textContent,
-    answer: panel.querySelector('output').textContent,
-    applyDisabled: panel.querySelector('.path-answer button').disabled,
+    answer: panel.querySelectorAll('.path-answer output')[0].textContent,
+    keepingAnswer: panel.querySelectorAll('.path-answer output')[1].textContent,
+    applyDisabled: panel.querySelectorAll('.path-answer button')[0].disabled,
+    keepingDisabled: panel.querySelectorAll('.path-answer button')[1].disabled,
   }));
 }
 
@@ -86,8 +88,18 @@ async function settledCode(expected) {
   return fragmentCode();
 }
 
+// The Arrives text of a row of the tool's JSON: each line's arrivals in turn,
+// "Parry opens", "Music: Concussive Yell(3), Befuddling Cadence(2)", or both
+// at once as "Celtic Dual opens: Celtic Dual styles 1->2".
 function expectedArrives(row) {
-  return row.opens.filter((change) => change.ability).map((change) => `${change.line}: ${change.ability}`).join('; ');
+  const parts = [];
+  for (const arrival of row.opens) {
+    const last = parts.at(-1);
+    if (last?.line !== arrival.line) parts.push({ line: arrival.line, opens: Boolean(arrival.opens), abilities: [] });
+    if (arrival.ability) parts.at(-1).abilities.push(arrival.ability);
+  }
+  return parts.map(({ line, opens, abilities }) =>
+    `${line}${opens ? ' opens' : ''}${abilities.length ? `: ${abilities.join(', ')}` : ''}`).join('; ');
 }
 
 before(() => openPage());
@@ -150,14 +162,23 @@ describe('the Path panel shows what the plan tool answers', () => {
         const goalWords = wanted.map((skill, line) => (skill ? `${line + 1}=${skill}` : '')).filter(Boolean);
         if (goalWords.length === 0) continue;
         const goal = tool(`--goal --json ${data.name} ${goalWords.join(' ')}`);
+        const kept = tool(`--goal --json ${data.name} ${goalWords.join(' ')} --keeping "${code.replaceAll('"', '\\"')}"`);
         const answer = await shownPath(data.name);
+        if (kept.status !== 0) {
+          assert.equal(`skillcalc-cli: ${answer.keepingAnswer}`.replace('Apply, keeping the plan: not reachable', 'Not reachable'),
+            kept.err.trim());
+          assert.ok(answer.keepingDisabled);
+        } else {
+          assert.match(answer.keepingAnswer, new RegExp(`^Apply, keeping the plan: level ${JSON.parse(kept.out).level}, `));
+          assert.ok(!answer.keepingDisabled);
+        }
         if (goal.status !== 0) {
           assert.equal(`skillcalc-cli: ${answer.answer}`, goal.err.trim());
           assert.ok(answer.applyDisabled);
           continue;
         }
         const expected = JSON.parse(goal.out);
-        assert.match(answer.answer, new RegExp(`^Reachable at level ${expected.level}: .*; ${expected.pointsLeft} points? to spare$`));
+        assert.match(answer.answer, new RegExp(`^Apply: level ${expected.level}, `));
         await page.click(`#frm${data.name}Path .path-answer button`);
         assert.equal(await settledCode(expected.code), expected.code);
         // The path follows the applied plan.
@@ -186,10 +207,12 @@ describe('the Path panel by keyboard', () => {
     await pressWithControl('KeyC', 'Copy');
     const table = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(table, tool('--path Bard 12 Regrowth=8 Music=8').out);
-    // Undo in the class panel: the path follows.
+    // A step and its undo in the class panel: the path follows both.
     await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal((await shownPath('Bard')).rows.at(-1).skills[0], 7);
     await pressWithControl('KeyZ');
-    assert.equal((await shownPath('Bard')).rows.at(-1).skills[2], 1);
+    assert.equal((await shownPath('Bard')).rows.at(-1).skills[0], 8);
     await page.focus('#frmBardPath-priority');
     await page.keyboard.press('Escape');
     assert.ok(await page.$eval('#frmBardPath', (panel) => panel.hidden));
@@ -208,7 +231,84 @@ describe('the Path panel by keyboard', () => {
   });
 });
 
+describe('the link and the empty path', () => {
+  test('a link starts the history: Ctrl+Z right after it keeps the linked plan', async () => {
+    const code = 'Bard 30 Regrowth=20 Nurture=1 Music=10 Blades=1 Blunts=1';
+    await openPage(`#${encodeURIComponent(code)}`);
+    await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await pressWithControl('KeyZ');
+    assert.equal(await settledCode(code), code);
+    assert.equal(await page.$eval('#frmBard [data-name="cmbLevel"]', (field) => field.value), '30');
+  });
+
+  test('with no path the table has no header row', async () => {
+    await openPage(`#${encodeURIComponent('Bard 50 Regrowth=50 Music=35')}`);
+    await openPath('Bard');
+    assert.ok(await page.$eval('#frmBardPath thead', (head) => head.hidden));
+    assert.notEqual((await shownPath('Bard')).message, '');
+  });
+});
+
+describe('the goals', () => {
+  test('nothing wanted: both buttons off and the answer asks for abilities; lines without any say so', async () => {
+    await openPage(`#${encodeURIComponent('Warden 20 Regrowth=10')}`);
+    await openPath('Warden');
+    const shown = await shownPath('Warden');
+    assert.equal(shown.answer, 'Choose the abilities you want');
+    assert.ok(shown.applyDisabled && shown.keepingDisabled);
+    const blades = await page.$eval('#frmWardenPath-goal4', (select) => ({
+      texts: [...select.options].map((option) => option.text), disabled: select.disabled }));
+    // Warden Blades has styles to choose; Parry's only choice is its gate text.
+    assert.ok(blades.texts.length > 2 && !blades.disabled);
+    const parry = await page.$eval('#frmWardenPath-goal3', (select) => [...select.options].map((option) => option.text));
+    assert.deepEqual(parry, ['any', 'spec 1 (path level 15): Parry']);
+  });
+
+  test('a line without abilities says "no abilities to choose"', async () => {
+    await openPage(`#${encodeURIComponent('Druid 20 Regrowth=10')}`);
+    await openPath('Druid');
+    const lists = await page.$$eval('#frmDruidPath .path-goal select', (selects) => selects.map((select) => ({
+      texts: [...select.options].map((option) => option.text), disabled: select.disabled })));
+    for (const list of lists.filter((each) => each.disabled)) assert.deepEqual(list.texts, ['no abilities to choose']);
+  });
+
+  test('Apply, keeping the plan: one step that Ctrl+Z takes back; again it changes nothing', async () => {
+    const code = 'Bard 40 Regrowth=1 Nurture=22 Music=1 Blades=1 Blunts=1';
+    await openPage(`#${encodeURIComponent(code)}`);
+    await openPath('Bard');
+    const values = await page.$$eval('#frmBardPath-goal1 option', (options) => options.map((option) => option.value));
+    await page.select('#frmBardPath-goal1', values.find((value) => Number(value) >= 16));
+    const wanted = await page.$eval('#frmBardPath-goal1', (select) => select.value);
+    const expected = JSON.parse(tool(`--goal --json Bard 1=${wanted} --keeping "${code}"`).out);
+    const before = await shownPath('Bard');
+    assert.match(before.answer, /; Nurture falls from 22 to 1$/);
+    await page.click('#frmBardPath .path-answer:nth-of-type(2) button, #frmBardPath .path-answer + .path-answer button');
+    assert.equal(await settledCode(expected.code), expected.code);
+    const after = await shownPath('Bard');
+    assert.match(after.keepingAnswer, /Apply changes nothing$/);
+    await page.click('#frmBardPath .path-answer + .path-answer button');
+    await page.focus('#frmBard [data-name="sldRegrowth"]');
+    await pressWithControl('KeyZ');
+    assert.equal(await settledCode(code), code);
+  });
+});
+
 describe('the Path panel on a narrow screen', () => {
+  test('the level column stays in view while the table scrolls sideways', async () => {
+    await openPage(`#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
+    await page.setViewport({ width: 360, height: 640 });
+    await openPath('Nightshade');
+    const shift = await page.$eval('#frmNightshadePath .path-table', (scroller) => {
+      const level = scroller.querySelector('tbody th');
+      const before = level.getBoundingClientRect().left;
+      scroller.scrollLeft = 200;
+      return { scrolled: scroller.scrollLeft, moved: level.getBoundingClientRect().left - before };
+    });
+    assert.ok(shift.scrolled > 0, 'the table scrolls sideways');
+    assert.equal(shift.moved, 0, 'the level column moved with the scroll');
+    await page.setViewport({ width: 1000, height: 800 });
+  });
+
   test('fits the screen and its table scrolls inside its box', async () => {
     await openPage(`#${encodeURIComponent('Nightshade 40 Stealth=30 Blades=20 Crit=20')}`);
     await page.setViewport({ width: 360, height: 640 });

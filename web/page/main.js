@@ -205,7 +205,8 @@ function encodeCode(code) { return encodeURIComponent(code).replaceAll('%3D', '=
 // Shows the plan of a code in its class's panel, as that class's button
 // would, in place of the panel's plan. A code that cannot be applied exactly
 // changes nothing; the answer is then what was wrong, else an empty text.
-function applyCode(code) {
+// A link's plan (`fresh`) starts its panel's history instead of being a step.
+function applyCode(code, fresh = false) {
   const reader = new core.Planner();
   const error = reader.loadCode(code);
   const name = error ? null : JSON.parse(reader.state()).class;
@@ -213,6 +214,7 @@ function applyCode(code) {
   if (error) return error;
   const panel = panelOf(name);
   panel.loadCode(code);
+  if (fresh) panel.startHistory();
   say('');
   showPanel(panel);
   changed();
@@ -231,7 +233,7 @@ function openLink(fragment) {
     writeAddress();
     return;
   }
-  const error = applyCode(code);
+  const error = applyCode(code, true);
   if (error) {
     say(`No plan in this link: ${core.briefMessage(error)}`);
     writeAddress();

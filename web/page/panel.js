@@ -397,6 +397,12 @@ export class PlannerPanel {
   // A plan of this class from a plan code, in place of the current one: one step.
   loadCode(code) { this.act(() => this.planner.loadCode(code)); }
 
+  // The plan shown now starts the history: nothing before it can be undone.
+  startHistory() {
+    this.planner.startHistory();
+    this.fieldTexts = { undo: [], redo: [] };
+  }
+
   chooseLevel(index) { this.act(() => this.planner.chooseLevel(index)); }
 
   moveSlider(i, value) { this.act(() => this.planner.moveSlider(i, value)); }

@@ -78,7 +78,7 @@ class PathPanel {
     this.table = element('table', '', this.scroller);
     this.table.setAttribute('aria-label', texts.table);
     const head = element('tr', '', element('thead', '', this.table));
-    for (const text of ['Level', ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]) {
+    for (const text of [texts.level, ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]) {
       const cell = element('th', '', head);
       cell.scope = 'col';
       cell.textContent = text;
@@ -96,12 +96,18 @@ class PathPanel {
       want.addEventListener('change', () => this.showGoal());
       return want;
     });
-    const answerRow = element('div', 'path-answer', goals);
-    this.answer = element('output', '', answerRow);
-    this.answer.id = this.id('answer');
-    this.answer.setAttribute('aria-live', 'polite');
-    this.apply = this.button(answerRow, texts.apply, '', () => this.applyGoal());
-    this.apply.setAttribute('aria-label', texts.applyName);
+    const answerRow = (name, text, label, action) => {
+      const row = element('div', 'path-answer', goals);
+      const answer = element('output', '', row);
+      answer.id = this.id(name);
+      answer.setAttribute('aria-live', 'polite');
+      const button = this.button(row, text, '', action);
+      button.setAttribute('aria-label', label);
+      return [answer, button];
+    };
+    [this.answer, this.apply] = answerRow('answer', texts.apply, texts.applyName, () => this.applyGoal('apply'));
+    [this.keepingAnswer, this.applyKeeping] =
+      answerRow('keeping', texts.applyKeeping, texts.applyKeepingName, () => this.applyGoal('keeping'));
 
     // Ctrl+C with no text selected copies the whole path as the plan tool's table.
     this.window.addEventListener('copy', (event) => {
@@ -164,15 +170,20 @@ class PathPanel {
     this.message.textContent = answer.error ?? '';
     this.message.hidden = !answer.error;
     this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
+    // With no path, no empty header row either.
+    this.table.tHead.hidden = !answer.path?.length;
 
     const choices = JSON.parse(this.panel.planner.goalChoices(priority));
     this.wants.forEach((want, line) => {
       const listed = JSON.stringify(choices[line]);
       if (this.choicesListed[line] === listed) return;
       const chosen = want.selectedIndex;
-      want.replaceChildren(...choices[line].map((choice) => new Option(choice.text, String(choice.skill))));
+      // A line without abilities says so rather than offering a greyed "any".
+      const none = choices[line].length < 2;
+      want.replaceChildren(...(none ? [new Option(this.texts.noAbilities, '0')]
+        : choices[line].map((choice) => new Option(choice.text, String(choice.skill)))));
       want.selectedIndex = Math.max(0, chosen);
-      want.disabled = choices[line].length < 2;
+      want.disabled = none;
       this.choicesListed[line] = listed;
     });
     this.showGoal();
@@ -209,13 +220,19 @@ class PathPanel {
 
   showGoal() {
     this.goal = JSON.parse(this.panel.planner.goal(JSON.stringify(this.wanted())));
-    this.answer.textContent = this.goal.answer;
-    this.apply.disabled = this.goal.error !== undefined;
+    write(this.answer, this.goal.answer);
+    write(this.keepingAnswer, this.goal.keepingAnswer);
+    this.keepingAnswer.hidden = !this.goal.keepingAnswer;
+    this.apply.disabled = !this.goal.canApply;
+    this.applyKeeping.disabled = !this.goal.canApplyKeeping;
   }
 
-  // Applies the goal's plan to the class panel through its code: one step.
-  applyGoal() {
-    if (this.goal?.code) this.panel.loadCode(this.goal.code);
+  // Applies a goal's plan to the class panel through its code: one step, or
+  // none when the plan is that already.
+  applyGoal(which) {
+    const plan = this.goal?.[which];
+    const changes = which === 'apply' ? this.goal?.changes : this.goal?.keepingChanges;
+    if (plan?.code && changes) this.panel.loadCode(plan.code);
   }
 
   dispose() { this.window.remove(); }
