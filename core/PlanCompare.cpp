@@ -36,8 +36,7 @@ bool Holds(const ComparedCell& cell, std::string_view ability) {
 
 bool SameValues(const ComparedCell& a, const ComparedCell& b) {
     return a.present == b.present && a.skillText == b.skillText && a.usedText == b.usedText &&
-           a.percentText == b.percentText && a.percentRed == b.percentRed && a.enabled == b.enabled &&
-           a.abilityText == b.abilityText;
+           a.percentText == b.percentText && a.percentRed == b.percentRed && a.enabled == b.enabled;
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ Comparison ComparePlans(std::span<const PlanToCompare> plans) {
         const PlannerState& state = plan.state;
         int used = 0;
         for (const LineState& line : state.lines) used += line.used;
-        comparison.plans.push_back({plan.name, plan.code, state.profile, state.level, state.totalText, used,
+        comparison.plans.push_back({plan.name, plan.code, state.profile, state.level, state.total, state.totalText, used,
                                     state.pointsLeft, state.pointsLeftText, state.pointsLeftRed});
         for (const SpecLine& line : state.profile->lines)
             if (std::find(captions.begin(), captions.end(), line.caption) == captions.end())
@@ -75,8 +74,10 @@ Comparison ComparePlans(std::span<const PlanToCompare> plans) {
                 cell.skillDifference = cell.skill - first.skill;
                 cell.usedDifference = cell.used - first.used;
             }
-            cell.differs = !SameValues(cell, first);
+            cell.valuesDiffer = !SameValues(cell, first);
+            cell.differs = cell.valuesDiffer || cell.abilityText != first.abilityText;
             line.differs = line.differs || cell.differs;
+            line.valuesDiffer = line.valuesDiffer || cell.valuesDiffer;
         }
         comparison.lines.push_back(std::move(line));
     }

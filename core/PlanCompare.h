@@ -41,12 +41,14 @@ struct ComparedCell {
     std::optional<int> usedDifference;
     std::vector<std::string> onlyHere;  // abilities this plan holds on the line that some other plan does not
     bool differs = false;               // from the first plan: spec level, points, percent, abilities or presence
+    bool valuesDiffer = false;          // the same, abilities aside
 };
 
 struct ComparedLine {
     std::string caption;
     std::vector<ComparedCell> plans;  // one per plan, in the plans' order
     bool differs = false;             // some plan differs from the first
+    bool valuesDiffer = false;        // the same, abilities aside
 };
 
 struct ComparedSummary {
@@ -54,6 +56,7 @@ struct ComparedSummary {
     std::string code;
     const ClassProfile* profile = nullptr;
     int level = 0;
+    double total = 0;
     std::string totalText;
     int pointsUsed = 0;
     double pointsLeft = 0;
