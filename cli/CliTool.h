@@ -15,6 +15,8 @@
 #include "LevellingPath.h"
 #include "LimitTexts.h"
 #include "PlanCode.h"
+#include "PlanCompare.h"
+#include "PlanPosting.h"
 #include "PlanLibrary.h"
 #include "PlanStore.h"
 #include "PlanTable.h"
@@ -88,13 +90,12 @@ std::string ExplanationSummary(const PlannerState& state, std::size_t line,
                                const std::optional<Explanation>& explanation);  // one line
 std::string ClassListText();
 
-// Two plans side by side, line by line, with '*' before every row that differs.
-struct ComparedPlan {
-    std::string code;
-    PlannerState state;
-};
-std::string CompareText(const ComparedPlan& a, const ComparedPlan& b, bool colour);
-Json CompareJson(const ComparedPlan& a, const ComparedPlan& b);
+// Two to four plans side by side, line by line, with '*' before every row
+// where a plan differs from the first; and the same as JSON.
+std::string CompareText(const Comparison& comparison, bool colour);
+Json CompareJson(const Comparison& comparison);
+// The comparison in one line, for a script's answer: each plan, then the lines that differ.
+std::string CompareSummary(const Comparison& comparison);
 
 // Why the line's slider refused `value`, read from `valueText` (a number
 // too large to hold says so), naming what would make the step possible.
@@ -203,6 +204,7 @@ public:
     struct Found {
         std::string code;
         std::string error;
+        std::string name;  // as saved
     };
     Found Code(std::string_view name);
 

@@ -53,9 +53,16 @@ The levelling path:
   saved plan NAME) is kept:
   each line at the higher of its level there and its wanted level.
 
-Compare two plans:
-  skillcalc-cli --compare CODE CODE
-  prints both plans side by side, line by line; '*' marks what differs.
+Compare two to four plans:
+  skillcalc-cli --compare PLAN PLAN [PLAN [PLAN]]
+  prints the plans (codes or @NAME) side by side, line by line; '*' marks
+  what differs from the first plan.
+
+Texts to post:
+  skillcalc-cli ... --format markdown|bbcode
+  prints a plan or a comparison as a Markdown or BBCode table with its
+  plan code, for a chat or a forum (--format table and json: as without
+  it and as --json).
 
 Run a script:
   skillcalc-cli --script [FILE] [--json]
@@ -76,6 +83,8 @@ Run a script:
     path [LINE,...] the levelling path of the plan, in that priority
     goal LINE=N ... the lowest level holding those spec levels
     goal --keeping LINE=N ...  the same, keeping the plan's other lines
+    compare PLAN ...  the open plan side by side with other plans
+    format FORMAT   the open plan as markdown, bbcode, table or json
     save NAME       save the plan under NAME in the plans file
     load NAME       open the saved plan NAME
     plans           the saved plans
@@ -133,6 +142,8 @@ struct RefusedError {
 
 enum class ColourMode { Auto, Always, Never };
 
+enum class PostFormat { None, Markdown, BBCode };
+
 struct Options {
     bool json = false;
     bool code = false;
@@ -140,6 +151,8 @@ struct Options {
     std::string priority;  // with path: LINE,LINE,...
     std::optional<std::string> keeping;  // with goal: the plan code to keep
     ColourMode colour = ColourMode::Auto;
+    PostFormat post = PostFormat::None;   // --format markdown or bbcode
+    std::string planName;                 // the saved plan's name, when the plan is @NAME
 };
 
 bool Coloured(const Options& options, const Streams& io) {
@@ -193,7 +206,10 @@ int RunPlan(std::string_view className, const std::vector<std::string>& argument
             return kExitRefused;
         }
         io.out << (options.json ? JsonText(CodeJson(*written.code)) : *written.code) << "\n";
-    } else if (options.json)
+    } else if (options.post != PostFormat::None)
+        io.out << (options.post == PostFormat::Markdown ? PlanMarkdown(state, options.planName)
+                                                        : PlanBBCode(state, options.planName));
+    else if (options.json)
         io.out << JsonText(StateJson(state), 2) << "\n";
     else
         io.out << PlanTable(state, Coloured(options, io));
@@ -230,17 +246,27 @@ int RunGoal(std::string_view className, const std::vector<std::string>& argument
     return PrintGoal(*entry->profile, goal.wanted, kept ? &*kept : nullptr, options.json, io.out, io.err);
 }
 
-ComparedPlan ReadCompared(const std::string& code, std::string_view which) {
+PlanToCompare ReadCompared(const std::string& code, std::string name, std::size_t position) {
+    constexpr std::array<std::string_view, kMostCompared> kWhich{"first", "second", "third", "fourth"};
     PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
     const std::string error = read.state ? ShellWordsError(code) : read.error;
-    if (!error.empty()) throw UsageError{std::string(which) + " plan code " + Quoted(code) + ": " + error};
-    return {code, std::move(*read.state)};
+    if (!error.empty()) throw UsageError{std::string(kWhich.at(position)) + " plan code " + Quoted(code) + ": " + error};
+    return {std::move(name), code, std::move(*read.state)};
 }
 
-int RunCompare(const std::vector<std::string>& codes, const Options& options, const Streams& io) {
-    const ComparedPlan a = ReadCompared(codes.at(0), "first");
-    const ComparedPlan b = ReadCompared(codes.at(1), "second");
-    io.out << (options.json ? JsonText(CompareJson(a, b), 2) + "\n" : CompareText(a, b, Coloured(options, io)));
+int RunCompare(const std::vector<std::string>& codes, const std::vector<std::string>& names, const Options& options,
+               const Streams& io) {
+    std::vector<PlanToCompare> plans;
+    for (std::size_t i = 0; i < codes.size(); ++i) plans.push_back(ReadCompared(codes[i], names[i], i));
+    const Comparison comparison = ComparePlans(plans);
+    if (!comparison.error.empty()) throw UsageError{comparison.error};
+    if (options.post == PostFormat::Markdown)
+        io.out << ComparisonMarkdown(comparison);
+    else if (options.post == PostFormat::BBCode)
+        io.out << ComparisonBBCode(comparison);
+    else
+        io.out << (options.json ? JsonText(CompareJson(comparison), 2) + "\n"
+                                : CompareText(comparison, Coloured(options, io)));
     return kExitSuccess;
 }
 
@@ -255,19 +281,19 @@ int RunNames(const std::string& className, const Streams& io) {
     return kExitSuccess;
 }
 
-// The words of the saved plan that `word` names when it is @NAME, else `word` itself.
-std::vector<std::string> SavedWords(SavedPlans& saved, const std::string& word) {
-    if (!word.starts_with('@')) return {word};
-    const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
-    if (!found.error.empty()) throw RefusedError{found.error};
-    return SplitPlanWords(found.code).words;
-}
-
-std::string SavedCode(SavedPlans& saved, const std::string& word) {
+// The code of the saved plan that `word` names when it is @NAME, else `word`
+// itself; `name` gets the saved plan's name, or nothing.
+std::string SavedCode(SavedPlans& saved, const std::string& word, std::string* name = nullptr) {
     if (!word.starts_with('@')) return word;
     const SavedPlans::Found found = saved.Code(std::string_view(word).substr(1));
     if (!found.error.empty()) throw RefusedError{found.error};
+    if (name) *name = found.name;
     return found.code;
+}
+
+std::vector<std::string> SavedWords(SavedPlans& saved, const std::string& word, std::string* name) {
+    if (!word.starts_with('@')) return {word};
+    return SplitPlanWords(SavedCode(saved, word, name)).words;
 }
 
 void Check(const std::string& error) {
@@ -349,7 +375,8 @@ constexpr std::array kValueOptions{
     ValueOption{"--color", 1, "auto, always or never"},
     ValueOption{"--priority", 1, "LINE,LINE,..."},
     ValueOption{"--script", 0, "[FILE]"},
-    ValueOption{"--compare", 2, "CODE CODE"},
+    ValueOption{"--compare", 2, "CODE CODE [CODE [CODE]]"},
+    ValueOption{"--format", 1, "table, json, markdown or bbcode"},
     ValueOption{"--library", 1, "FILE"},
     ValueOption{"--save", 1, "NAME"},
     ValueOption{"--forget", 1, "NAME"},
@@ -404,6 +431,23 @@ ParserArguments ForParser(int argc, const char* const* argv) {
     return arguments;
 }
 
+// --format: json is --json; markdown and bbcode print a plan or a
+// comparison as a text to post, and go with nothing else that prints.
+void ApplyFormat(const std::string& format, Options& options, bool planOrComparison) {
+    if (format == "table") {
+        if (options.json) throw UsageError{"--format table and --json cannot be given together"};
+        return;
+    }
+    if (format == "json") {
+        options.json = true;
+        return;
+    }
+    if (options.json) throw UsageError{"--format " + format + " and --json cannot be given together"};
+    if (!planOrComparison || options.code || options.path || options.keeping)
+        throw UsageError{"--format " + format + " prints a plan or a --compare, without --code, --path or --goal"};
+    options.post = format == "markdown" ? PostFormat::Markdown : PostFormat::BBCode;
+}
+
 // Options that each choose what the tool does: at most one of them is given.
 void RefuseTogether(std::initializer_list<std::pair<std::string_view, bool>> modes) {
     std::string_view first;
@@ -427,7 +471,10 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     bool list = false, names = false, goal = false;
     std::string className, colour = "auto", scriptPath;
     std::vector<std::string> arguments, compare;
-    app.add_flag("--json", options.json, "print JSON instead of text");
+    app.add_flag("--json", options.json, "print JSON instead of text (as --format json)");
+    std::string format;
+    app.add_option("--format", format, "print a plan or a comparison as a table (the default), json, markdown or bbcode")
+        ->check(CLI::IsMember({"table", "json", "markdown", "bbcode"}));
     auto* codeFlag = app.add_flag("--code", options.code, "print the plan's code instead of its table");
     app.add_option("--color", colour,
                    "colour red values: auto (on a terminal, unless NO_COLOR is set or TERM is dumb), always, never")
@@ -440,8 +487,8 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
                            ->type_name("[FILE]")
                            ->excludes(listFlag)
                            ->excludes(namesFlag);
-    app.add_option("--compare", compare, "print the plans of two codes side by side")
-        ->expected(2)
+    app.add_option("--compare", compare, "print two to four plans side by side (codes or @NAME)")
+        ->expected(2, static_cast<int>(kMostCompared))
         ->type_name("CODE")
         ->excludes(listFlag)
         ->excludes(scriptFlag)
@@ -506,6 +553,7 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     const bool saving = app.count("--save") > 0, forgetting = app.count("--forget") > 0,
                renaming = app.count("--rename") > 0;
     if (app.count("--library") > 0 && library.empty()) throw UsageError{"--library needs a FILE"};
+    if (!format.empty()) ApplyFormat(format, options, (hasClass || comparing) && !goal && !names && !list && !script);
     if (saving || plans || forgetting || renaming)
         RefuseTogether({{"--list", list}, {"--names", names && !plans}, {"--script", script}, {"--compare", comparing},
                     {"--path", options.path}, {"--goal", goal}, {"--save", saving}, {"--plans", plans},
@@ -522,13 +570,14 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
         return kExitSuccess;
     }
     if (hasClass) {
-        std::vector<std::string> words = SavedWords(saved, className);
+        std::vector<std::string> words = SavedWords(saved, className, &options.planName);
         if (words.empty()) throw RefusedError{"the saved plan " + Quoted(className) + " has no words"};
         className = words.front();
         arguments.insert(arguments.begin(), words.begin() + 1, words.end());
     }
+    std::vector<std::string> compareNames(compare.size());
     if (comparing)
-        for (std::string& code : compare) code = SavedCode(saved, code);
+        for (std::size_t i = 0; i < compare.size(); ++i) compare[i] = SavedCode(saved, compare[i], &compareNames[i]);
     if (options.keeping) options.keeping = SavedCode(saved, *options.keeping);
     if (saving) {
         if (!hasClass) throw UsageError{"--save NAME needs a plan: CLASS [LEVEL] [LINE=N ...], or @NAME"};
@@ -543,9 +592,11 @@ int Run(int argc, const char* const* originalArgv, const Streams& io) {
     if (comparing && (options.path || goal)) throw UsageError{"--compare takes no --path or --goal"};
     if (list || script || comparing) {
         const std::string mode = list ? "--list" : script ? "--script" : "--compare";
+        if (hasClass && comparing && compare.size() == kMostCompared)
+            throw UsageError{"--compare takes two to four plans; " + Quoted(className) + " would be a fifth"};
         if (hasClass) throw UsageError{mode + " takes no CLASS"};
         if ((list || script) && options.code) throw UsageError{mode + " takes no --code"};
-        if (comparing) return RunCompare(compare, options, io);
+        if (comparing) return RunCompare(compare, compareNames, options, io);
         if (list) {
             io.out << (options.json ? JsonText(ClassListJson()) + "\n" : ClassListText());
             return kExitSuccess;

@@ -66,13 +66,13 @@ SavedPlans::Listed SavedPlans::List() {
 }
 
 SavedPlans::Found SavedPlans::Code(std::string_view name) {
-    if (store_.load && path_.empty()) return {{}, std::string(kNoPlansFile)};
+    if (store_.load && path_.empty()) return {{}, std::string(kNoPlansFile), {}};
     const StoredPlans stored = store_.load ? store_.load(path_) : StoredPlans{memory_, {}};
-    if (!stored.failure.empty()) return {{}, "cannot read the plans file " + path_ + ": " + stored.failure};
+    if (!stored.failure.empty()) return {{}, "cannot read the plans file " + path_ + ": " + stored.failure, {}};
     Report(stored.file);
     const SavedPlan* plan = FindPlan(stored.file, name);
-    if (!plan) return {{}, Unknown(stored.file, name)};
-    return {plan->code, {}};
+    if (!plan) return {{}, Unknown(stored.file, name), {}};
+    return {plan->code, {}, plan->name};
 }
 
 std::string SavedPlans::Change(const std::function<PlanChange(PlanFile&)>& operation) {

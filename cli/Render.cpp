@@ -110,107 +110,141 @@ namespace {
 constexpr std::string_view kDiffers = "*";
 constexpr std::string_view kMissing = "-";
 
-struct LineView {
-    std::string spec = std::string(kMissing);
-    std::string points = std::string(kMissing);
-    std::string percent = std::string(kMissing);
-    bool percentRed = false;
-    std::string abilities;
-};
+std::string Letter(std::size_t plan) { return std::string(1, static_cast<char>('A' + plan)); }
 
-LineView ViewOf(const PlannerState& state, std::string_view caption) {
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        if (state.profile->lines[i].caption != caption) continue;
-        const LineState& line = state.lines[i];
-        return {line.skillText + (line.enabled ? "" : " off"), line.usedText, RedMarked(line.percentText, line.percentRed),
-                line.percentRed, line.abilityText};
-    }
-    return {};
+std::string SpecView(const ComparedCell& cell) {
+    return cell.present ? cell.skillText + (cell.enabled ? "" : " off") : std::string(kMissing);
 }
-
-// Captions of the first plan, then those only the second has.
-std::vector<std::string_view> Captions(const PlannerState& a, const PlannerState& b) {
-    std::vector<std::string_view> captions;
-    for (const PlannerState* state : {&a, &b})
-        for (const SpecLine& line : state->profile->lines)
-            if (std::find(captions.begin(), captions.end(), line.caption) == captions.end())
-                captions.push_back(line.caption);
-    return captions;
+std::string PointsView(const ComparedCell& cell) { return cell.present ? cell.usedText : std::string(kMissing); }
+std::string PercentView(const ComparedCell& cell) {
+    return cell.present ? RedMarked(cell.percentText, cell.percentRed) : std::string(kMissing);
 }
-
-std::string AbilitiesText(const LineView& line) { return line.abilities.empty() ? "(none)" : line.abilities; }
+std::string AbilitiesText(const ComparedCell& cell) { return cell.abilityText.empty() ? "(none)" : cell.abilityText; }
 
 std::string Mark(bool differs) { return differs ? std::string(kDiffers) : std::string(); }
 
+// A row of the plans table: a mark when some plan's value differs from the first plan's.
+std::vector<TableCell> SummaryRow(const Comparison& comparison, std::string title,
+                                  std::string (*value)(const ComparedSummary&), bool (*red)(const ComparedSummary&)) {
+    std::vector<TableCell> row{{""}, {std::move(title)}};
+    bool differs = false;
+    for (const ComparedSummary& plan : comparison.plans) {
+        const std::string text = value(plan);
+        differs = differs || text != value(comparison.plans.front());
+        row.push_back({text, red(plan)});
+    }
+    row.front().text = Mark(differs);
+    return row;
+}
+
+bool NeverRed(const ComparedSummary&) { return false; }
+
 }  // namespace
 
-std::string CompareText(const ComparedPlan& first, const ComparedPlan& second, bool colour) {
+std::string CompareText(const Comparison& comparison, bool colour) {
     const std::string_view redStart = colour ? kAnsiRed : std::string_view();
     const std::string_view redEnd = colour ? kAnsiReset : std::string_view();
-    const PlannerState& a = first.state;
-    const PlannerState& b = second.state;
-    std::string out = "A: " + first.code + "\nB: " + second.code + "\n\n";
-
-    const std::string leftA = RedMarked(a.pointsLeftText, a.pointsLeftRed);
-    const std::string leftB = RedMarked(b.pointsLeftText, b.pointsLeftRed);
-    std::vector<std::vector<TableCell>> plans{
-        {{""}, {""}, {"A"}, {"B"}},
-        {{Mark(a.profile != b.profile)}, {"Class"}, {std::string(a.profile->name)}, {std::string(b.profile->name)}},
-        {{Mark(a.level != b.level)}, {"Level"}, {std::to_string(a.level)}, {std::to_string(b.level)}},
-        {{Mark(a.totalText != b.totalText)}, {"Total"}, {a.totalText}, {b.totalText}},
-        {{Mark(leftA != leftB)}, {"Points left"}, {leftA, a.pointsLeftRed}, {leftB, b.pointsLeftRed}},
-    };
-    out += FormatTable(plans, {Align::Left, Align::Left, Align::Right, Align::Right}, redStart, redEnd) + "\n";
-
-    std::vector<std::vector<TableCell>> lines{
-        {{""}, {"Line"}, {"A spec"}, {"B spec"}, {"A points"}, {"B points"}, {"A percent"}, {"B percent"}}};
-    std::vector<std::vector<TableCell>> abilities;
-    for (std::string_view caption : Captions(a, b)) {
-        const LineView x = ViewOf(a, caption);
-        const LineView y = ViewOf(b, caption);
-        const bool differs = x.spec != y.spec || x.points != y.points || x.percent != y.percent;
-        lines.push_back({{Mark(differs)},
-                         {std::string(caption)},
-                         {x.spec},
-                         {y.spec},
-                         {x.points},
-                         {y.points},
-                         {x.percent, x.percentRed},
-                         {y.percent, y.percentRed}});
-        if (x.abilities.empty() && y.abilities.empty()) continue;
-        if (x.abilities == y.abilities) {
-            abilities.push_back({{""}, {std::string(caption)}, {"A, B: " + x.abilities}});
-        } else {
-            abilities.push_back({{std::string(kDiffers)}, {std::string(caption)}, {"A: " + AbilitiesText(x)}});
-            abilities.push_back({{""}, {""}, {"B: " + AbilitiesText(y)}});
-        }
+    const std::size_t count = comparison.plans.size();
+    std::string out;
+    for (std::size_t p = 0; p < count; ++p) {
+        const ComparedSummary& plan = comparison.plans[p];
+        out += Letter(p) + (plan.name.empty() ? "" : " (" + plan.name + ")") + ": " + plan.code + "\n";
     }
-    out += FormatTable(lines,
-                       {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
-                        Align::Right},
-                       redStart, redEnd);
+    out += "\n";
+
+    std::vector<std::vector<TableCell>> plans{{{""}, {""}}};
+    for (std::size_t p = 0; p < count; ++p) plans.front().push_back({Letter(p)});
+    plans.push_back(SummaryRow(
+        comparison, "Class", [](const ComparedSummary& plan) { return std::string(plan.profile->name); }, NeverRed));
+    plans.push_back(SummaryRow(
+        comparison, "Level", [](const ComparedSummary& plan) { return std::to_string(plan.level); }, NeverRed));
+    plans.push_back(SummaryRow(
+        comparison, "Total", [](const ComparedSummary& plan) { return plan.totalText; }, NeverRed));
+    plans.push_back(SummaryRow(
+        comparison, "Points left",
+        [](const ComparedSummary& plan) { return RedMarked(plan.pointsLeftText, plan.pointsLeftRed); },
+        [](const ComparedSummary& plan) { return plan.pointsLeftRed; }));
+    std::vector<Align> planAligns{Align::Left, Align::Left};
+    planAligns.insert(planAligns.end(), count, Align::Right);
+    out += FormatTable(plans, planAligns, redStart, redEnd) + "\n";
+
+    std::vector<std::vector<TableCell>> lines{{{""}, {"Line"}}};
+    for (const char* column : {" spec", " points", " percent"})
+        for (std::size_t p = 0; p < count; ++p) lines.front().push_back({Letter(p) + column});
+    std::vector<std::vector<TableCell>> abilities;
+    for (const ComparedLine& line : comparison.lines) {
+        std::vector<TableCell> row{{Mark(line.valuesDiffer)}, {line.caption}};
+        for (const ComparedCell& cell : line.plans) row.push_back({SpecView(cell)});
+        for (const ComparedCell& cell : line.plans) row.push_back({PointsView(cell)});
+        for (const ComparedCell& cell : line.plans) row.push_back({PercentView(cell), cell.present && cell.percentRed});
+        lines.push_back(std::move(row));
+        const bool none = std::all_of(line.plans.begin(), line.plans.end(),
+                                      [](const ComparedCell& cell) { return cell.abilityText.empty(); });
+        if (none) continue;
+        const bool same = std::all_of(line.plans.begin(), line.plans.end(), [&](const ComparedCell& cell) {
+            return cell.abilityText == line.plans.front().abilityText;
+        });
+        if (same) {
+            std::string letters;
+            for (std::size_t p = 0; p < count; ++p) letters += (p ? ", " : "") + Letter(p);
+            abilities.push_back({{""}, {line.caption}, {letters + ": " + line.plans.front().abilityText}});
+            continue;
+        }
+        for (std::size_t p = 0; p < count; ++p)
+            abilities.push_back({{p == 0 ? std::string(kDiffers) : ""},
+                                 {p == 0 ? line.caption : ""},
+                                 {Letter(p) + ": " + AbilitiesText(line.plans[p])}});
+    }
+    std::vector<Align> lineAligns{Align::Left, Align::Left};
+    lineAligns.insert(lineAligns.end(), 3 * count, Align::Right);
+    out += FormatTable(lines, lineAligns, redStart, redEnd);
     if (!abilities.empty()) out += "\nAbilities\n" + FormatTable(abilities, {Align::Left, Align::Left, Align::Left});
     return out;
 }
 
-Json CompareJson(const ComparedPlan& first, const ComparedPlan& second) {
-    const PlannerState& a = first.state;
-    const PlannerState& b = second.state;
-    Json differences = Json::array();
-    if (a.profile != b.profile) differences.push_back("class");
-    if (a.level != b.level) differences.push_back("level");
-    if (a.pointsLeftText != b.pointsLeftText || a.pointsLeftRed != b.pointsLeftRed) differences.push_back("pointsLeft");
-    for (std::string_view caption : Captions(a, b)) {
-        const LineView x = ViewOf(a, caption);
-        const LineView y = ViewOf(b, caption);
-        if (x.spec != y.spec || x.points != y.points || x.percent != y.percent || x.abilities != y.abilities)
-            differences.push_back(std::string(caption));
+std::string CompareSummary(const Comparison& comparison) {
+    std::string out;
+    for (std::size_t p = 0; p < comparison.plans.size(); ++p) {
+        const ComparedSummary& plan = comparison.plans[p];
+        out += (p ? " | " : "") + Letter(p) + (plan.name.empty() ? "" : " " + Quoted(plan.name)) + " " +
+               std::string(plan.profile->name) + " " + std::to_string(plan.level) + " (" +
+               RedMarked(plan.pointsLeftText, plan.pointsLeftRed) + " left)";
     }
-    return {
-        {"codes", Json::array({first.code, second.code})},
-        {"plans", Json::array({StateJson(a), StateJson(b)})},
-        {"differences", std::move(differences)},
-    };
+    std::string differs;
+    for (const ComparedLine& line : comparison.lines) {
+        if (!line.differs) continue;
+        std::string values;
+        for (const ComparedCell& cell : line.plans) values += (values.empty() ? "" : "/") + SpecView(cell);
+        differs += (differs.empty() ? "" : ", ") + line.caption + " " + values;
+    }
+    return out + " | differs: " + (differs.empty() ? "nothing" : differs);
+}
+
+Json CompareJson(const Comparison& comparison) {
+    Json plans = Json::array();
+    for (const ComparedSummary& plan : comparison.plans) {
+        Json entry = Json::object();
+        if (!plan.name.empty()) entry["name"] = plan.name;
+        entry["class"] = std::string(plan.profile->name);
+        entry["code"] = plan.code;
+        entry["level"] = plan.level;
+        entry["total"] = static_cast<std::int64_t>(plan.total);
+        entry["pointsUsed"] = plan.pointsUsed;
+        entry["pointsLeft"] = static_cast<std::int64_t>(plan.pointsLeft);
+        plans.push_back(std::move(entry));
+    }
+    Json lines = Json::array();
+    for (const ComparedLine& line : comparison.lines) {
+        Json skills = Json::array(), used = Json::array(), onlyIn = Json::array();
+        for (const ComparedCell& cell : line.plans) {
+            skills.push_back(cell.present ? Json(cell.skill) : Json(nullptr));
+            used.push_back(cell.present ? Json(cell.used) : Json(nullptr));
+            onlyIn.push_back(cell.onlyHere);
+        }
+        lines.push_back({{"caption", line.caption}, {"skills", std::move(skills)}, {"used", std::move(used)},
+                         {"onlyIn", std::move(onlyIn)}});
+    }
+    return {{"plans", std::move(plans)}, {"lines", std::move(lines)}};
 }
 
 }  // namespace skillcalc::cli

@@ -112,6 +112,8 @@ private:
     Reply Save(std::string_view args);
     Reply Load(std::string_view args);
     Reply Plans(std::string_view args);
+    Reply Compare(std::string_view args);
+    Reply Format(std::string_view args);
 
     std::optional<std::size_t> FindLine(std::string_view nameOrNumber, Reply& refusal) const;
 
@@ -127,7 +129,8 @@ private:
         Command{"print", &Session::Print, true},     Command{"code", &Session::Code, true},
         Command{"path", &Session::Path, true},       Command{"goal", &Session::Goal, true},
         Command{"save", &Session::Save, true},       Command{"load", &Session::Load, false},
-        Command{"plans", &Session::Plans, false},
+        Command{"plans", &Session::Plans, false},    Command{"compare", &Session::Compare, false},
+        Command{"format", &Session::Format, true},
     };
 
     bool json_;
@@ -143,7 +146,8 @@ Reply Session::Run(std::string_view commandLine) {
         return (this->*command.run)(args);
     }
     return Reply::Error("unknown command " + Quoted(name) +
-                        "; commands: open, level, step, type, set, explain, code, print, path, goal, save, load, plans");
+                        "; commands: open, level, step, type, set, explain, code, print, path, goal, save, load, plans, "
+                        "compare, format");
 }
 
 Reply Session::Open(std::string_view args) {
@@ -298,6 +302,54 @@ Reply Session::Plans(std::string_view args) {
                 RedMarked(plan.pointsLeftText, plan.pointsLeftRed) + " left)";
     if (listed.plans.empty()) text += " none";
     return Reply::AnswerOf({{"plans", PlansJson(listed.plans)}}, text);
+}
+
+// A text of several lines as one answer line: each line break written as
+// \n and each backslash doubled.
+std::string OneLine(std::string_view text) {
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    std::string line;
+    for (char c : text) line += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return line;
+}
+
+Reply Session::Compare(std::string_view args) {
+    const PlanWords words = SplitPlanWords(args);
+    const char* usage = "usage: compare PLAN ... (plan codes or @NAME; the open plan first when there is one)";
+    if (!words.error.empty()) return Reply::Error(std::string(usage) + " (" + words.error + ")");
+    std::vector<PlanToCompare> plans;
+    if (state_) {
+        PlanCodeText written = WritePlanCode(*state_);
+        plans.push_back({{}, written.code.value_or(std::string()), *state_});
+    }
+    for (const std::string& word : words.words) {
+        std::string name, code = word;
+        if (word.starts_with('@')) {
+            const SavedPlans::Found found = saved_.Code(std::string_view(word).substr(1));
+            if (!found.error.empty()) return Reply::Error(found.error);
+            name = found.name;
+            code = found.code;
+        }
+        PlanFromCode read = ReadPlanCode(code, CatalogueProfiles());
+        if (!read.state) return Reply::Error(read.error);
+        plans.push_back({std::move(name), std::move(code), std::move(*read.state)});
+    }
+    const Comparison comparison = ComparePlans(plans);
+    if (!comparison.error.empty()) return Reply::Error(comparison.error + " " + usage);
+    if (json_) return Reply::AnswerOf(CompareJson(comparison), {});
+    return Reply::AnswerOf({}, CompareSummary(comparison));
+}
+
+Reply Session::Format(std::string_view args) {
+    const PlannerState& state = *state_;
+    std::string text, format;
+    if (EqualsIgnoringCase(args, "markdown")) text = PlanMarkdown(state), format = "markdown";
+    else if (EqualsIgnoringCase(args, "bbcode")) text = PlanBBCode(state), format = "bbcode";
+    else if (EqualsIgnoringCase(args, "table")) text = PlanTable(state, false), format = "table";
+    else if (EqualsIgnoringCase(args, "json")) text = JsonText(StateJson(state), 2), format = "json";
+    else return Reply::Error("usage: format markdown|bbcode|table|json, not " + Quoted(args));
+    if (json_) return Reply::AnswerOf({{"format", format}, {"text", text}}, {});
+    return Reply::AnswerOf({}, OneLine(text));
 }
 
 std::string Answer(const Session& session, const Reply& reply, bool json) {

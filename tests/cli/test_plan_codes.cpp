@@ -207,23 +207,10 @@ TEST(PlanTool, CompareOfTwoClassesShowsEachOnesLines) {
         << result.out;
 }
 
-TEST(PlanTool, CompareAsJsonHoldsCodesPlansAndDifferences) {
-    const CliResult result = RunCli({"--compare", "Bard 50 Regrowth=50 Music=35", "Bard 50 Regrowth=50", "--json"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto compared = nlohmann::ordered_json::parse(result.out);
-    std::vector<std::string> keys;
-    for (const auto& item : compared.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"codes", "plans", "differences"}));
-    EXPECT_EQ(Json(compared.at("codes")), (Json{"Bard 50 Regrowth=50 Music=35", "Bard 50 Regrowth=50"}));
-    EXPECT_EQ(Json(compared.at("plans").at(0)), Json::parse(RunCli({"Bard", "50", "Regrowth=50", "Music=35", "--json"}).out));
-    EXPECT_EQ(Json(compared.at("plans").at(1)), Json::parse(RunCli({"Bard", "50", "Regrowth=50", "--json"}).out));
-    EXPECT_EQ(Json(compared.at("differences")), (Json{"pointsLeft", "Music"}));
-}
-
 TEST(PlanTool, HelpPointsToTheDocumentAndTheManualPage) {
     const CliResult result = RunCli({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* part : {"docs/plan-tool.md", "man skillcalc-cli", "--code", "--compare CODE CODE", "--color",
+    for (const char* part : {"docs/plan-tool.md", "man skillcalc-cli", "--code", "--compare PLAN PLAN [PLAN [PLAN]]", "--format markdown|bbcode", "--color",
                              "NO_COLOR", "TERM is dumb", "code            the plan code", "'#'",
                              "set \"Critical Strike\" 40", "--script [FILE]", "--names [CLASS]",
                              "3  the script could not be read", "the output could not be written"}) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"GoalKeepingASavedPlan", kTwoPlans, {"--goal", "Bard", "Music=5", "--keeping", "@fighter"}, 0,
                    "Bard 20 Regrowth=1 Nurture=1 Music=5 Blades=20 Blunts=1\n", "", std::nullopt},
         OptionCase{"CompareTwoSavedPlans", kTwoPlans, {"--compare", "@fighter", "@Bard healer"}, 0,
-                   "A: " + kFighterCode + "\nB: " + kHealerCode + "\n", "", std::nullopt},
+                   "A (fighter): " + kFighterCode + "\nB (Bard healer): " + kHealerCode + "\n", "", std::nullopt},
         OptionCase{"UnknownNameNamesTheClosest", kTwoPlans, {"@Bard heeler", "--json"}, 1, "",
                    "no plan is named 'Bard heeler' in ", std::nullopt},
         OptionCase{"UnknownNameSuggestsAWordOfIt", kTwoPlans, {"--compare", "@healer", "@fighter"}, 1, "",

@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Only spaces and tabs are blanks in a script; CR LF still ends a line.
         EdgeCase{"CarriageReturnStartingALineIsNoBlank", {"--script"}, "\ropen Bard\n", 1, "", 1,
                  "error: unknown command '\\x0Dopen'; commands: open, level, step, type, set, explain, code, "
-                 "print, path, goal, save, load, plans"},
+                 "print, path, goal, save, load, plans, compare, format"},
         EdgeCase{"CarriageReturnBeforeACommentIsNoBlank", {"--script"}, "\r# note\n", 1, "", 1,
                  "error: unknown command '\\x0D#'; commands: open, level, step, type, set, explain, code, print, "
-                 "path, goal, save, load, plans"},
+                 "path, goal, save, load, plans, compare, format"},
         EdgeCase{"CrLfEndsALine", {"--script"}, "open Bard\r\n  \r\n# note\r\n", 0, "", 1, kBardAtSix},
         EdgeCase{"CarriageReturnBeforeCrLfStaysInTheWord", {"--script"}, "open Bard\r\r\n", 1, "", 1,
                  "error: unknown class 'Bard\\x0D' (classes: Bard, Blademaster, Champion, Druid, Eldritch, "
