@@ -63,13 +63,6 @@ PlanFile Read(const std::string& text) { return ReadPlanFile(text, CatalogueProf
 
 std::string InQuotes(std::string_view name) { return "'" + std::string(name) + "'"; }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    if (part.empty()) return true;
-    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
-        if (EqualsIgnoringCase(text.substr(i, part.size()), part)) return true;
-    return false;
-}
-
 std::string Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -78,17 +71,6 @@ std::string Trimmed(std::string_view text) {
 
 std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-// "3 points left", "1 point left", "-10 points left".
-std::string PointsLeftWords(const std::string& text) {
-    return text + (text == "1" || text == "-1" ? " point left" : " points left");
-}
-
-// How a screen reader reads a row of the list.
-std::string SpokenPlan(const SavedPlan& plan) {
-    return plan.name + ", " + std::string(plan.profile->name) + " level " + std::to_string(plan.level) + ", " +
-           PointsLeftWords(plan.pointsLeftText);
 }
 
 // A change's answer, with any `more` members: the new text when the change was applied.
@@ -139,15 +121,14 @@ std::string PlansListJson(const std::string& text, const std::string& filter, co
     const std::vector<SavedPlan> plans = PlansOf(file);
     std::vector<std::string> listed;
     for (const SavedPlan& plan : plans) {
-        if (!className.empty() && !EqualsIgnoringCase(plan.profile->name, className)) continue;
-        if (!ContainsIgnoringCase(plan.name, wanted)) continue;
+        if (!PlanMatchesFilter(plan, wanted, className)) continue;
         listed.push_back(Object({Member("name", Str(plan.name)),
                                  Member("class", Str(plan.profile->name)),
                                  Member("level", std::to_string(plan.level)),
-                                 Member("pointsLeft", Str(plan.pointsLeftText)),
+                                 Member("pointsLeft", Str(PlanPointsLeftText(plan))),
                                  Member("red", Bool(plan.pointsLeftRed)),
                                  Member("code", Str(plan.code)),
-                                 Member("spoken", Str(SpokenPlan(plan)))}));
+                                 Member("spoken", Str(PlanListName(plan)))}));
     }
     std::vector<std::string> problems;
     for (const PlanFileProblem& problem : ProblemsOf(file))

@@ -207,8 +207,8 @@ describe('saving and opening', () => {
     let shown = await listed(page);
     assert.deepEqual(shown.plans.map(({ name, spoken, cells }) => ({ name, spoken, cells })), [{
       name: 'Bard healer',
-      spoken: `Bard healer, Bard level 50, ${state.pointsLeftText} points left`,
-      cells: ['Bard healer', 'Bard', '50', state.pointsLeftText],
+      spoken: `Bard healer, Bard level 50, ${state.pointsLeftText} points left (over budget)`,
+      cells: ['Bard healer', 'Bard', '50', `${state.pointsLeftText} (over budget)`],
     }]);
     // The browser was asked to keep the storage, and its answer is told.
     assert.match(told, /^Saved 'Bard healer'\. (The browser keeps|The browser did not grant|This browser cannot be asked)/);
