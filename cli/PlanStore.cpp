@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -288,6 +289,25 @@ std::string Replace(const std::string& path, std::string_view text, const std::s
     return {};
 }
 
+// The file a change writes: the plans file itself, or the file its symbolic
+// link points to (a plans file kept elsewhere, say in a synced folder, stays
+// a link after the change), with its backup beside it.
+std::string WrittenPath(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+        std::string target(resolved);
+        std::free(resolved);
+        return target;
+    }
+    // A link to a file not made yet: the file it names, read from the link.
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0) return path;
+    target.resize(static_cast<std::size_t>(length));
+    return target.front() == '/' ? target : Folder(path) + "/" + target;
+}
+
 }  // namespace
 
 std::string DefaultPlanFilePath() {
@@ -323,7 +343,8 @@ StoredChange ChangePlanFile(const std::string& path, const std::function<PlanCha
     result.file = ReadPlanFile(oldText, CatalogueProfiles());
     result.change = operation(result.file);
     if (!result.change.ok() || !result.change.changed) return result;
-    if (const std::string failed = Replace(path, WritePlanFile(result.file), existed ? &oldText : nullptr, mode);
+    if (const std::string failed =
+            Replace(WrittenPath(path), WritePlanFile(result.file), existed ? &oldText : nullptr, mode);
         !failed.empty()) {
         result.file = ReadPlanFile(oldText, CatalogueProfiles());  // as it still is on disk
         return fail(failed);

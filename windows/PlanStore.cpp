@@ -66,7 +66,17 @@ QString KeepBackup(const QString& path) {
     return {};
 }
 
-QString Write(const QString& path, const std::string& text, bool backup) {
+// The file a change writes: the plans file itself, or the file its symbolic
+// link points to, so a plans file kept elsewhere stays a link.
+QString WrittenPath(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+QString Write(const QString& linkOrFile, const std::string& text, bool backup) {
+    const QString path = WrittenPath(linkOrFile);
     if (QString why = MakeFolder(QFileInfo(path).absolutePath()); !why.isEmpty()) return Failure(path, why);
     QSaveFile out(path);
     out.setDirectWriteFallback(false);

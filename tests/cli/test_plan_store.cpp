@@ -209,6 +209,28 @@ TEST(PlanStore, UnreadableFileIsNeverWritten) {
     EXPECT_EQ(FileText(file), kPlansHeader);
 }
 
+// A plans file kept elsewhere through a symbolic link stays a link: the
+// change is written to the file it points to, the backup beside that file.
+TEST(PlanStore, SymbolicLinkStaysALink) {
+    const std::filesystem::path folder = FreshPlansFolder();
+    const std::filesystem::path elsewhere = folder / "synced";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path link = folder / "plans.txt";
+    for (const bool targetExists : {false, true}) {
+        std::filesystem::remove(link);
+        std::filesystem::remove(elsewhere / "plans.txt");
+        if (targetExists) WriteFile(elsewhere / "plans.txt", std::string(kPlansHeader) + "first Bard 10\n");
+        std::filesystem::create_symlink(std::filesystem::path("synced") / "plans.txt", link);
+        const CliResult result = RunCli(WithLibrary(link, {"--save", "second", "Bard", "20"}));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << (targetExists ? "with a target" : "dangling");
+        EXPECT_EQ(SavedNames(link), targetExists ? (std::vector<std::string>{"first", "second"})
+                                                 : (std::vector<std::string>{"second"}));
+        EXPECT_EQ(std::filesystem::exists(elsewhere / "plans.txt~"), targetExists);
+        EXPECT_FALSE(std::filesystem::exists(folder / "plans.txt~"));
+    }
+}
+
 std::string HostName() {
     char name[256] = {};
     gethostname(name, sizeof name - 1);
