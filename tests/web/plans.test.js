@@ -261,7 +261,7 @@ describe('saving and opening', () => {
     assert.deepEqual(await names(page), ['Bard healer', 'fighter', 'Over budget']);
     const over = (await listed(page)).plans[2];
     const overState = JSON.parse(tool('Druid', '20', 'Regrowth=19', '6', '--json').out);
-    assert.deepEqual(over.cells.slice(1), ['Druid', String(overState.level), overState.pointsLeftText]);
+    assert.deepEqual(over.cells.slice(1), ['Druid', String(overState.level), `${overState.pointsLeftText} (over budget)`]);
     assert.ok(await page.$('#frmPlans [data-plan="Over budget"] .warning'), 'points over budget are red');
     const problem = /^Line 6: the plan 'broken': .*Druid 99$/;
     assert.match((await listed(page)).problems.join('|'), problem);
@@ -379,7 +379,9 @@ describe('export and import', () => {
     assert.equal(listing.status, 0, listing.err);
     assert.match(listing.err, /line 6 cannot be read/);
     const shownRows = before.plans.map((plan) => plan.cells);
-    assert.deepEqual(JSON.parse(listing.out).map((plan) => [plan.name, plan.class, String(plan.level), String(plan.pointsLeft)]), shownRows);
+    // Points left below 0 are said to be over budget in words, not in red alone.
+    const leftShown = (left) => (left < 0 ? `${left} (over budget)` : String(left));
+    assert.deepEqual(JSON.parse(listing.out).map((plan) => [plan.name, plan.class, String(plan.level), leftShown(plan.pointsLeft)]), shownRows);
     assert.deepEqual(JSON.parse(listing.out).map((plan) => plan.code),
       JSON.parse(core.plansList(text, '', '')).plans.map((plan) => plan.code));
 
