@@ -29,6 +29,8 @@ groups[test]+=" orca"
 groups[test]+=" desktop-file-utils appstream groff-base"
 # The plan tool's bash completion, run through bash-completion's functions.
 groups[test]+=" bash-completion"
+# The same completion for zsh and fish, run by each shell.
+groups[test]+=" zsh fish"
 # The sanitizer build, the fuzz targets (clang and its runtimes) and readable
 # sanitizer stacks (llvm-symbolizer).
 groups[sanitize]="clang-14 libclang-rt-14-dev llvm-14"

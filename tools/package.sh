@@ -97,6 +97,7 @@ done
 
 # The files the desktop looks for, and nothing else.
 expected=(/usr/bin/skillcalc /usr/bin/skillcalc-cli /usr/share/bash-completion/completions/skillcalc-cli
+    /usr/share/zsh/vendor-completions/_skillcalc-cli /usr/share/fish/vendor_completions.d/skillcalc-cli.fish
     "/usr/share/applications/$id.desktop")
 for size in "${sizes[@]}"; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 expected+=("/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/skillcalc-cli.1.gz
@@ -109,7 +110,8 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "${files[@]}") ||
 # and dpkg's own record of the package.
 snapshot() {
     local folders=(/usr/bin /usr/share/applications /usr/share/icons/hicolor /usr/share/metainfo /usr/share/man/man1
-        /usr/share/bash-completion/completions /usr/share/doc/skillcalc /usr/share/lintian/overrides
+        /usr/share/bash-completion/completions /usr/share/zsh/vendor-completions /usr/share/fish/vendor_completions.d
+        /usr/share/doc/skillcalc /usr/share/lintian/overrides
         /var/lib/dpkg/info)
     find "${folders[@]}" -path '/var/lib/dpkg/info/*' ! -name 'skillcalc.*' -prune -o -print 2>/dev/null |
         grep -Ev "$caches" | sort || true

@@ -19,6 +19,8 @@ expected_files() {
     echo usr/bin/skillcalc
     echo usr/bin/skillcalc-cli
     echo usr/share/bash-completion/completions/skillcalc-cli
+    echo usr/share/zsh/vendor-completions/_skillcalc-cli
+    echo usr/share/fish/vendor_completions.d/skillcalc-cli.fish
     echo "usr/share/applications/$id.desktop"
     for size in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -69,6 +71,18 @@ layout)
     completion=$root/share/bash-completion/completions/skillcalc-cli
     [ "$(bash --norc --noprofile -c 'source "$1" && complete -p skillcalc-cli' bash "$completion")" = \
         "complete -F _skillcalc_cli skillcalc-cli" ] || fail "$completion does not register the completion of skillcalc-cli"
+    # compinit takes a completion function from its first line.
+    completion=$root/share/zsh/vendor-completions/_skillcalc-cli
+    [ "$(head -n 1 "$completion")" = "#compdef skillcalc-cli" ] || fail "$completion does not start with #compdef skillcalc-cli"
+    # fish loads the file of the command's name on first use.
+    completion=$root/share/fish/vendor_completions.d/skillcalc-cli.fish
+    if command -v fish >/dev/null; then
+        registered=$(HOME=$staging/fish-home XDG_CONFIG_HOME=$staging/fish-home XDG_DATA_HOME=$staging/fish-home \
+            fish --no-config -c 'source $argv[1]; and complete -c skillcalc-cli' "$completion")
+        rm -rf "$staging/fish-home"
+        grep -q -- "-a '(__skillcalc_cli_complete)'" <<<"$registered" ||
+            fail "$completion does not register the completion of skillcalc-cli"
+    fi
     ;;
 desktop_entry)
     need desktop-file-validate
