@@ -393,7 +393,8 @@ describe('export and import', () => {
     for (const plan of read.plans) {
       const words = [...plan.code.matchAll(/"([^"]*)"|(\S+)/g)].map((match) => match[1] ?? match[2]);
       const state = JSON.parse(tool(...words, '--json').out);
-      assert.deepEqual([state.class, state.level, state.pointsLeftText, state.pointsLeftRed], [plan.class, plan.level, plan.pointsLeft, plan.red], plan.code);
+      const left = state.pointsLeftRed ? `${state.pointsLeftText} (over budget)` : state.pointsLeftText;
+      assert.deepEqual([state.class, state.level, left, state.pointsLeftRed], [plan.class, plan.level, plan.pointsLeft, plan.red], plan.code);
     }
 
     // Into another browser: by the file picker, then (again) by a drop onto the panel.
