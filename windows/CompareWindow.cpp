@@ -60,7 +60,7 @@ QString CellText(const ComparedCell& cell) {
         text += " (" + ToQString(SignedDifference(*cell.skillDifference)) + ")";
     QStringList only;
     for (const std::string& ability : cell.onlyHere) only << ToQString(ability);
-    if (!only.isEmpty()) text += "\nonly here: " + only.join(", ");
+    if (!only.isEmpty()) text += "\nOnly here: " + only.join(", ");
     return text;
 }
 

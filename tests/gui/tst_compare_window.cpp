@@ -194,7 +194,7 @@ private slots:
 
         // The class window's plan changes: the comparison is made anew.
         window.replacePlan(Plan("Bard 50 Music=40"));
-        QVERIFY(shown.item(kMusicRow, 0)->text().startsWith("40\nonly here: "));
+        QVERIFY(shown.item(kMusicRow, 0)->text().startsWith("40\nOnly here: "));
         QVERIFY(shown.item(kMusicRow, 1)->text().startsWith("35 (-5)"));
         std::vector<PlanToCompare> same{{"", "Bard 50 Music=40", Plan("Bard 50 Music=40")},
                                         {"", kMusic35.toStdString(), Plan(kMusic35)}};
