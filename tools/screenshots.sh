@@ -3,8 +3,8 @@
 # Starts the program under a virtual X server with a window manager, clicks
 # every enabled class button in turn and saves a screenshot of the picker
 # with that class's window beside it into docs/screenshots/, then the Path
-# window and the Plans window over a few saved plans (a plans file of its
-# own, never the user's).
+# window, the Plans window over a few saved plans (a plans file of its own,
+# never the user's) and the Compare window.
 # SKILLCALC_SCREENSHOT_DIR saves them elsewhere; SKILLCALC_APP takes another
 # build of the program (tools/compare-looks.sh compares two builds).
 # --web instead saves the page's screenshots (web-*.png, phone and desktop)
@@ -118,4 +118,21 @@ xdotool windowactivate --sync "$plans" >/dev/null 2>&1
 xdotool key --delay 40 End
 sleep 0.5
 import -window root -crop 1200x460+0+0 +repage "$out/plans.png"
+# Comparing: the Plans window closed, Ctrl+D in the Bard window opens its
+# Compare window beside it, and Add plan… (Alt+A) puts the saved plans
+# "greedy" and "fighter" beside the Bard plan.
+xdotool windowactivate --sync "$plans" >/dev/null 2>&1
+xdotool key alt+F4
+sleep 0.5
+xdotool windowactivate --sync "$bard" >/dev/null 2>&1
+xdotool key ctrl+d
+sleep 1
+compare=$(xdotool search --onlyvisible --name '^Bard Compare$' | head -n 1)
+[ -n "$compare" ] || { echo "the Compare window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$compare" >/dev/null 2>&1
+xdotool key --delay 200 alt+a Down Down Return
+sleep 0.3
+xdotool key --delay 200 alt+a Down Return
+sleep 0.5
+import -window root -crop 1280x640+0+0 +repage "$out/compare.png"
 echo "screenshots in $out"

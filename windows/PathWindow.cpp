@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PathWindow.h"
 
+#include "BesidePlacement.h"
 #include "PathTexts.h"
 #include "PlanCode.h"
 #include "PlanCodes.h"
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,13 +20,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -133,7 +131,7 @@ PathWindow::PathWindow(PlannerWindow& planner)
             ShowPlanMenu(m_planner, focus->mapToGlobal(focus->rect().center()));
         });
     connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
-    m_planner.installEventFilter(this);
+    m_beside = new BesidePlacement(*this, m_planner, kNarrowest);
 
     resize(preferredSize());
     follow();
@@ -246,50 +244,9 @@ QRect PathWindowPlace(const QRect& classFrame, const QRect& pickerFrame, QSize p
     return {left, top, width, height};
 }
 
-void PathWindow::showBeside() {
-    if (!m_placed) {
-        m_placed = true;
-        const QRect planner = m_planner.frameGeometry();
-        // The frame is taken to be the class window's, this window's being
-        // unknown before it is first shown.
-        const QPoint client = m_planner.geometry().topLeft() - planner.topLeft();  // frame's left and top
-        const QSize frame = planner.size() - m_planner.size();
-        QRect place(QPoint(planner.right() + 1, planner.top()), preferredSize() + frame);
-        if (const QScreen* screen = m_planner.screen()) {
-            const QWidget* picker = m_planner.parentWidget() ? m_planner.parentWidget()->window() : nullptr;
-            const QRect pickerFrame = picker ? picker->frameGeometry() : QRect(planner.topLeft() - QPoint(1, 0), QSize(1, 1));
-            place = PathWindowPlace(planner, pickerFrame, preferredSize() + frame, kNarrowest + frame,
-                                    screen->availableGeometry());
-        }
-        setGeometry(QRect(place.topLeft() + client, place.size() - frame));
-        // As the class window is placed: the frame position for a window
-        // manager that adds the frame on mapping.
-        if (QWindow* handle = windowHandle()) handle->setFramePosition(place.topLeft());
-        m_plannerAt = m_planner.pos();
-    }
-    show();
-    raise();
-    activateWindow();
-}
+void PathWindow::showBeside() { m_beside->showBeside(preferredSize()); }
 
 void PathWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(m_planner, event->globalPos()); }
-
-bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Hidden and shown again with its class window, as the picker's button
-    // hides and shows that; moved with it, keeping its side.
-    if (watched == &m_planner && event->type() == QEvent::Hide && isVisible()) {
-        m_hiddenWithPlanner = true;
-        hide();
-    } else if (watched == &m_planner && event->type() == QEvent::Show && m_hiddenWithPlanner) {
-        m_hiddenWithPlanner = false;
-        show();
-    } else if (watched == &m_planner && event->type() == QEvent::Move && m_placed) {
-        const QPoint moved = m_planner.pos() - m_plannerAt;
-        m_plannerAt = m_planner.pos();
-        if (!moved.isNull()) move(pos() + moved);
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 void PathWindow::moveSelected(int direction) {
     const int row = m_priorityList->currentRow();

@@ -23,6 +23,7 @@ class QTableWidget;
 
 namespace skillcalc {
 
+class BesidePlacement;
 class PlannerWindow;
 
 // Where the Path window's frame goes beside its class window's frame, on
@@ -59,7 +60,6 @@ public:
     void copyTable();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -78,9 +78,7 @@ private:
     std::vector<std::size_t> m_priority;
     LevellingPathResult m_path;
     GoalAnswers m_answers;
-    bool m_placed = false;
-    bool m_hiddenWithPlanner = false;
-    QPoint m_plannerAt;  // where the class window stood, to follow its moves
+    BesidePlacement* m_beside = nullptr;
 
     QListWidget* m_priorityList = nullptr;
     QPushButton* m_up = nullptr;

@@ -15,9 +15,11 @@ QMenu* MakePlanMenu(PlannerWindow& window) {
         QKeySequence key;
         void (PlannerWindow::*run)();
     };
-    const std::array<Entry, 8> entries{{
+    const std::array<Entry, 10> entries{{
         {"&Path", kPathKey, &PlannerWindow::openPath},
+        {"Co&mpare", kCompareKey, &PlannerWindow::openCompare},
         {"&Save plan…", kSavePlanKey, &PlannerWindow::savePlan},
+        {"Save p&icture…", kSavePictureKey, &PlannerWindow::savePicture},
         {"Pl&ans…", kPlansKey, &PlannerWindow::openPlans},
         {"Copy plan &code", QKeySequence(Qt::CTRL | Qt::Key_C), &PlannerWindow::copyCode},
         {"Copy plan &table", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlannerWindow::copyTable},
@@ -36,7 +38,16 @@ QMenu* MakePlanMenu(PlannerWindow& window) {
         QObject::connect(action, &QAction::triggered, &window, entry.run);
         if (entry.run == &PlannerWindow::undo) action->setEnabled(CanUndo(window.history()));
         if (entry.run == &PlannerWindow::redo) action->setEnabled(CanRedo(window.history()));
-        if (entry.run == &PlannerWindow::openPath || entry.run == &PlannerWindow::openPlans ||
+        if (entry.run == &PlannerWindow::copyTable) {
+            // The plan as the core writes it for posting, in either markup.
+            QMenu* forum = menu->addMenu(QMenu::tr("Copy for a &forum"));
+            forum->setObjectName("mnuForum");
+            QObject::connect(forum->addAction(QMenu::tr("&Markdown")), &QAction::triggered, &window,
+                             &PlannerWindow::copyMarkdown);
+            QObject::connect(forum->addAction(QMenu::tr("&BBCode")), &QAction::triggered, &window,
+                             &PlannerWindow::copyBBCode);
+        }
+        if (entry.run == &PlannerWindow::openCompare || entry.run == &PlannerWindow::openPlans ||
             entry.run == &PlannerWindow::paste)
             menu->addSeparator();
     }

@@ -10,21 +10,17 @@
 
 namespace skillcalc {
 
-namespace {
-
-void Refuse(QWidget& from, const QString& why) {
+void RefusePlanCode(QWidget& from, const QString& why) {
     QMessageBox box(QMessageBox::Warning, "Plan code not applied", why, QMessageBox::Ok, &from);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText("Nothing was changed.");
     box.exec();
 }
 
-}  // namespace
-
 bool PastePlanCode(QWidget& from, ClassWindowHost* host, const QString& text) {
     PlanFromCode plan = ReadPlanCode(text.toStdString());
     if (!plan.state) {
-        Refuse(from, QString::fromStdString(plan.error));
+        RefusePlanCode(from, QString::fromStdString(plan.error));
         return false;
     }
     const ClassEntry* entry = FindClass(plan.state->profile->name);
@@ -35,7 +31,7 @@ bool PastePlanCode(QWidget& from, ClassWindowHost* host, const QString& text) {
         target = self;
     }
     if (!target) {
-        Refuse(from, QString("This is a plan of the %1: paste it in the picker.")
+        RefusePlanCode(from, QString("This is a plan of the %1: paste it in the picker.")
                          .arg(ToQString(plan.state->profile->name)));
         return false;
     }

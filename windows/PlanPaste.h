@@ -33,4 +33,7 @@ protected:
 // and the code is of its own class. Returns whether a plan was applied.
 bool PastePlanCode(QWidget& from, ClassWindowHost* host, const QString& text);
 
+// The message box PastePlanCode shows when it applies nothing, saying `why`.
+void RefusePlanCode(QWidget& from, const QString& why);
+
 }  // namespace skillcalc

@@ -4,6 +4,7 @@
 #include "AbilityBox.h"
 #include "AccessibleRoles.h"
 #include "BorderedLabel.h"
+#include "CompareWindow.h"
 #include "LevelFieldAccessible.h"
 #include "LimitTexts.h"
 #include "Look.h"
@@ -14,6 +15,8 @@
 #include "PlanMenu.h"
 #include "PlanNameDialog.h"
 #include "PlanPaste.h"
+#include "PlanPicture.h"
+#include "PlanPosting.h"
 #include "PlanStore.h"
 #include "PlanTable.h"
 #include "PlansWindow.h"
@@ -24,6 +27,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -31,11 +36,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QToolTip>
 
 #include <array>
@@ -153,6 +160,8 @@ PlannerWindow::PlannerWindow(const ClassEntry& entry, QWidget* owner)
     applyFocusOrder();
     buildShortcuts();
     buildMenuKeys();
+    // A plan picture dropped here opens its plan, as a pasted code does.
+    AcceptPlanPictures(*this, dynamic_cast<ClassWindowHost*>(owner));
     redraw();
 }
 
@@ -333,6 +342,8 @@ void PlannerWindow::buildMenuKeys() {
     connect(new QShortcut(kPathKey, this), &QShortcut::activated, this, &PlannerWindow::openPath);
     connect(new QShortcut(kSavePlanKey, this), &QShortcut::activated, this, &PlannerWindow::savePlan);
     connect(new QShortcut(kPlansKey, this), &QShortcut::activated, this, &PlannerWindow::openPlans);
+    connect(new QShortcut(kCompareKey, this), &QShortcut::activated, this, &PlannerWindow::openCompare);
+    connect(new QShortcut(kSavePictureKey, this), &QShortcut::activated, this, &PlannerWindow::savePicture);
     // The context menu from the keyboard, at the focused control.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
@@ -344,6 +355,13 @@ void PlannerWindow::buildMenuKeys() {
 void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(*this, event->globalPos()); }
 
 PathWindow* PlannerWindow::pathWindow() const { return m_path; }
+
+CompareWindow* PlannerWindow::compareWindow() const { return m_compare; }
+
+void PlannerWindow::openCompare() {
+    if (!m_compare) m_compare = new CompareWindow(*this);
+    m_compare->showBeside();
+}
 
 PlansWindow* PlannerWindow::plansWindow() const { return m_plans; }
 
@@ -455,6 +473,10 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
     // Left unaccepted, the window's keys reach its shortcuts even from the
     // level field and the points-per-level box.
     if (event->type() == QEvent::ShortcutOverride && IsWindowKey(*static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (pressed == kCompareKey || pressed == kSavePictureKey) return true;
+    }
     // F1 on a focused slider opens its line's explanation, as a click on the
     // line's ability box does.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
@@ -556,18 +578,41 @@ void PlannerWindow::copyCode() {
 
 void PlannerWindow::copyTable() { QGuiApplication::clipboard()->setText(QString::fromStdString(PlanTable(m_state))); }
 
+void PlannerWindow::copyMarkdown() { QGuiApplication::clipboard()->setText(ToQString(PlanMarkdown(m_state))); }
+
+void PlannerWindow::copyBBCode() { QGuiApplication::clipboard()->setText(ToQString(PlanBBCode(m_state))); }
+
+void PlannerWindow::savePicture() {
+    if (thumbHeld()) return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggestion =
+        QDir(folder).filePath(QString("%1 level %2.png").arg(ToQString(m_profile.name)).arg(m_state.level));
+    QString path = QFileDialog::getSaveFileName(this, "Save picture", suggestion, "PNG pictures (*.png)");
+    if (path.isEmpty()) return;
+    if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+    const QString failure = savePictureTo(path);
+    if (failure.isEmpty()) return;
+    QMessageBox box(QMessageBox::Warning, "Picture not saved", failure, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString PlannerWindow::savePictureTo(const QString& path) { return SavePlanPicture(*this, path); }
+
 void PlannerWindow::paste() {
     if (thumbHeld()) return;
     const QString text = QGuiApplication::clipboard()->text();
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    const bool picture = offered && !StartsWithClassName(text.toStdString()) && OffersPicture(*offered);
     // In the level field, text that is no code is typed text, as typing it
     // would be; an empty clipboard types nothing.
-    if (m_level->hasFocus() && !StartsWithClassName(text.toStdString())) {
+    if (m_level->hasFocus() && !picture && !StartsWithClassName(text.toStdString())) {
         if (text.isEmpty()) return;
         m_level->lineEdit()->paste();
         typeLevelText();
         return;
     }
-    PastePlanCode(*this, dynamic_cast<ClassWindowHost*>(parentWidget()), text);
+    PastePlanFromClipboard(*this, dynamic_cast<ClassWindowHost*>(parentWidget()));
 }
 
 void PlannerWindow::previewDrag(std::size_t line, int skill) {

@@ -28,6 +28,7 @@ class QSlider;
 namespace skillcalc {
 
 class AbilityBox;
+class CompareWindow;
 class PathWindow;
 class PlansWindow;
 
@@ -51,13 +52,25 @@ public:
     void savePlan();
     // Ctrl+O: the Plans window (the picker's; this window's own without a picker).
     void openPlans();
+    // Ctrl+D: the Compare window of this plan, beside this one.
+    void openCompare();
     void copyCode();
     void copyTable();
+    // Copy for a forum: the plan as the core writes it for posting.
+    void copyMarkdown();
+    void copyBBCode();
+    // Ctrl+Shift+S: asks a file name and saves the window as a picture
+    // holding the plan's code; savePictureTo without the dialog, returning
+    // the failure (empty when saved).
+    void savePicture();
+    QString savePictureTo(const QString& path);
+    // Ctrl+V: a picture's plan or a plan code from the clipboard.
     void paste();
     void undo();
     void redo();
     const UndoHistory& history() const { return m_history; }
     PathWindow* pathWindow() const;  // while it exists
+    CompareWindow* compareWindow() const;  // while it exists
     PlansWindow* plansWindow() const;  // this window's own, while it exists
 
 signals:
@@ -129,6 +142,7 @@ private:
     QFrame* m_block = nullptr;
     std::vector<Row> m_rows;
     QPointer<PathWindow> m_path;
+    QPointer<CompareWindow> m_compare;
     QPointer<PlansWindow> m_plans;
 };
 

@@ -2,7 +2,10 @@
 #include "PlansWindow.h"
 
 #include "Catalogue.h"
+#include "CompareWindow.h"
 #include "Look.h"
+#include "PlanCodes.h"
+#include "PlanMenu.h"
 #include "PlanNameDialog.h"
 #include "PlanPaste.h"
 #include "PlannerWindow.h"
@@ -282,16 +285,24 @@ void PlansWindow::buildButtons() {
     m_rename = MakeButton(this, "&Rename…", "cmdRename", "F2");
     m_delete = MakeButton(this, "&Delete", "cmdDelete", "Del; Ctrl+Z brings it back");
     m_copy = MakeButton(this, "&Copy code", "cmdCopyCode", "Ctrl+C");
+    m_compare = MakeButton(this, "Co&mpare", "cmdCompare", "Ctrl+D, with two to four plans selected");
+    m_compare->setAccessibleName("Compare the selected plans");
     QPushButton* import = MakeButton(this, "&Import…", "cmdImport");
     QPushButton* exportButton = MakeButton(this, "&Export…", "cmdExport");
     connect(m_open, &QPushButton::clicked, this, &PlansWindow::openCurrent);
     connect(m_rename, &QPushButton::clicked, this, &PlansWindow::renameCurrent);
     connect(m_delete, &QPushButton::clicked, this, &PlansWindow::deleteSelected);
     connect(m_copy, &QPushButton::clicked, this, &PlansWindow::copyCode);
+    connect(m_compare, &QPushButton::clicked, this, &PlansWindow::compareSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const std::size_t selected = selectedNames().size();
+        m_compare->setEnabled(selected >= kFewestCompared && selected <= kMostCompared);
+    });
     connect(import, &QPushButton::clicked, this, &PlansWindow::chooseImport);
     connect(exportButton, &QPushButton::clicked, this, &PlansWindow::chooseExport);
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {m_open, m_rename, m_delete, m_copy}) row->addWidget(button);
+    for (QPushButton* button : {m_open, m_rename, m_delete, m_copy, m_compare}) row->addWidget(button);
+    m_compare->setEnabled(false);
     row->addStretch();
     row->addWidget(import);
     row->addWidget(exportButton);
@@ -309,6 +320,7 @@ void PlansWindow::buildKeys() {
     connect(copy, &QShortcut::activated, this, &PlansWindow::copyCode);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
             &PlansWindow::undoDelete);
+    connect(new QShortcut(kCompareKey, this), &QShortcut::activated, this, &PlansWindow::compareSelected);
 }
 
 QString PlansWindow::status() const { return m_status->text(); }
@@ -425,6 +437,27 @@ std::vector<std::string> PlansWindow::selectedNames() const {
         if (const SavedPlan* plan = m_model->plan(index.row())) names.push_back(plan->name);
     return names;
 }
+
+void PlansWindow::compareSelected() {
+    QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<PlanToCompare> plans;
+    for (const QModelIndex& index : rows) {
+        const SavedPlan* saved = m_model->plan(index.row());
+        if (!saved) continue;
+        PlanFromCode read = ReadPlanCode(saved->code);
+        if (read.state) plans.push_back({saved->name, saved->code, std::move(*read.state)});
+    }
+    if (plans.size() < kFewestCompared || plans.size() > kMostCompared) {
+        m_status->setText(QString("Select %1 to %2 plans to compare.").arg(kFewestCompared).arg(kMostCompared));
+        return;
+    }
+    if (!m_compareWindow) m_compareWindow = new CompareWindow({}, *this);
+    m_compareWindow->setPlans(std::move(plans));
+    m_compareWindow->showBeside();
+}
+
+CompareWindow* PlansWindow::compareWindow() const { return m_compareWindow; }
 
 void PlansWindow::showOutcome(const QString& failure, const QString& done) {
     if (!failure.isEmpty()) {

@@ -26,6 +26,7 @@ class QTreeView;
 namespace skillcalc {
 
 class ClassWindowHost;
+class CompareWindow;
 class PlannerWindow;
 class PlanListModel;
 
@@ -75,6 +76,9 @@ public:
     void saveInto(const QString& path);
     // Makes the plan the list's current one; false when the list does not show it.
     bool selectPlan(const QString& name);
+    // Ctrl+D, Compare: the two to four selected plans side by side, in list order.
+    void compareSelected();
+    CompareWindow* compareWindow() const;  // while it exists
 
 signals:
     // After every reload: the list shows the file as read.
@@ -116,6 +120,8 @@ private:
     QPushButton* m_rename = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_copy = nullptr;
+    QPushButton* m_compare = nullptr;
+    QPointer<CompareWindow> m_compareWindow;
 };
 
 }  // namespace skillcalc

@@ -6,12 +6,12 @@
 #include "Global.h"
 #include "Look.h"
 #include "PlanMenu.h"
+#include "PlanPicture.h"
 #include "PlannerWindow.h"
 #include "PlansWindow.h"
 #include "QtText.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,9 +116,11 @@ frmMain::frmMain(QWidget* parent)
     }
     m_exit->setFocus();
 
-    // A pasted plan code shows its class's window with the plan.
+    // A pasted plan code, or a plan picture pasted or dropped here, shows
+    // its class's window with the plan.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this), &QShortcut::activated, this,
-            [this] { PastePlanCode(*this, this, QGuiApplication::clipboard()->text()); });
+            [this] { PastePlanFromClipboard(*this, this); });
+    AcceptPlanPictures(*this, this);
     connect(new QShortcut(kPlansKey, this), &QShortcut::activated, this, &frmMain::showPlans);
 }
 

@@ -431,9 +431,11 @@ private slots:
             texts << action->text();
             keys << action->shortcut().toString();
         }
-        QCOMPARE(texts, (QStringList{"&Path", "&Save plan…", "Pl&ans…", "Copy plan &code", "Copy plan &table",
-                                     "Paste plan co&de", "&Undo", "&Redo"}));
-        QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+S", "Ctrl+O", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"}));
+        QCOMPARE(texts, (QStringList{"&Path", "Co&mpare", "&Save plan…", "Save p&icture…", "Pl&ans…",
+                                     "Copy plan &code", "Copy plan &table", "Copy for a &forum", "Paste plan co&de",
+                                     "&Undo", "&Redo"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+D", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+O", "Ctrl+C", "Ctrl+Shift+C", "",
+                                    "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"}));
         QVERIFY(menu->actions().at(menu->actions().size() - 2)->isEnabled());  // Undo: the plan was applied
         QVERIFY(!menu->actions().last()->isEnabled());                          // nothing to redo
         menu->actions().first()->trigger();
