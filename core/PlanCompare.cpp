@@ -93,6 +93,19 @@ std::string SignedDifference(int difference) {
     return difference > 0 ? "+" + std::to_string(difference) : std::to_string(difference);
 }
 
+std::string ComparedCellText(const ComparedCell& cell) {
+    std::string text = cell.present ? cell.skillText : "absent";
+    if (cell.skillDifference && *cell.skillDifference != 0)
+        text += " (" + SignedDifference(*cell.skillDifference) + ")";
+    return text;
+}
+
+std::string OnlyHereText(const ComparedCell& cell) {
+    std::string text;
+    for (const std::string& ability : cell.onlyHere) text += (text.empty() ? "" : ", ") + ability;
+    return text;
+}
+
 std::string SpokenComparedCell(const Comparison& comparison, std::size_t line, std::size_t plan) {
     const ComparedLine& row = comparison.lines.at(line);
     const ComparedCell& cell = row.plans.at(plan);

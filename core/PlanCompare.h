@@ -82,4 +82,11 @@ std::string SpokenComparedCell(const Comparison& comparison, std::size_t line, s
 // "+5", "-3", "0": a difference as the tables show it.
 std::string SignedDifference(int difference);
 
+// A line's cell as every comparison table shows it: "35 (+5)", "30" (no
+// difference), "absent".
+std::string ComparedCellText(const ComparedCell& cell);
+// "Concussive Shriek(7), Befuddling Ballad(6)": the abilities held only
+// there, or empty.
+std::string OnlyHereText(const ComparedCell& cell);
+
 }  // namespace skillcalc

@@ -159,12 +159,8 @@ Post ComparisonPost(const Comparison& comparison) {
         std::vector<Cell> only{{line.caption}};
         bool anyOnly = false;
         for (const ComparedCell& cell : line.plans) {
-            std::string text = cell.present ? cell.skillText : "absent";
-            if (cell.skillDifference && *cell.skillDifference != 0)
-                text += " (" + SignedDifference(*cell.skillDifference) + ")";
-            row.push_back({text, cell.differs, false});
-            std::string held;
-            for (const std::string& ability : cell.onlyHere) held += (held.empty() ? "" : ", ") + ability;
+            row.push_back({ComparedCellText(cell), cell.differs, false});
+            const std::string held = OnlyHereText(cell);
             anyOnly = anyOnly || !held.empty();
             only.push_back({held});
         }
@@ -176,7 +172,9 @@ Post ComparisonPost(const Comparison& comparison) {
         abilities.header[0] = "Abilities only some plans hold";
         post.tables.push_back(std::move(abilities));
     }
-    for (std::size_t p = 0; p < count; ++p) post.codes.push_back({titles[p], comparison.plans[p].code});
+    // A plan without a code (one no sequence of steps rebuilds) has no line to paste.
+    for (std::size_t p = 0; p < count; ++p)
+        if (!comparison.plans[p].code.empty()) post.codes.push_back({titles[p], comparison.plans[p].code});
     return post;
 }
 

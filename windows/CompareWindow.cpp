@@ -55,12 +55,8 @@ QTableWidgetItem* Cell(const QString& text, bool bold = false) {
 // A line's cell: the spec level, its difference from the first plan with
 // its sign where there is one, and the abilities held only here.
 QString CellText(const ComparedCell& cell) {
-    QString text = cell.present ? ToQString(cell.skillText) : QStringLiteral("absent");
-    if (cell.skillDifference && *cell.skillDifference != 0)
-        text += " (" + ToQString(SignedDifference(*cell.skillDifference)) + ")";
-    QStringList only;
-    for (const std::string& ability : cell.onlyHere) only << ToQString(ability);
-    if (!only.isEmpty()) text += "\nOnly here: " + only.join(", ");
+    QString text = ToQString(ComparedCellText(cell));
+    if (!cell.onlyHere.empty()) text += "\nOnly here: " + ToQString(OnlyHereText(cell));
     return text;
 }
 
