@@ -36,32 +36,61 @@ std::string Differed(const std::string& text, const std::optional<int>& differen
     return difference && *difference != 0 ? text + " (" + SignedDifference(*difference) + ")" : text;
 }
 
-std::string SummaryRow(std::string_view caption, const std::vector<std::string>& texts,
-                       const std::vector<bool>& red = {}) {
-    std::vector<std::string> cells;
+// One JSON text written front to back: each value is one call, so the many
+// members of a comparison cost little code. A comma goes before every item
+// but the first of an array or object.
+class JsonWriter {
+public:
+    JsonWriter& open(char bracket) { return next(std::string_view(&bracket, 1)); }
+    JsonWriter& close(char bracket) {
+        out += bracket;
+        return *this;
+    }
+    JsonWriter& key(std::string_view name) {
+        next(Str(name));
+        out += ':';
+        return *this;
+    }
+    JsonWriter& text(std::string_view value) { return next(Str(value)); }
+    JsonWriter& flag(bool value) { return next(Bool(value)); }
+    JsonWriter& member(std::string_view name, std::string_view value) { return key(name).text(value); }
+    JsonWriter& member(std::string_view name, bool value) { return key(name).flag(value); }
+    std::string out;
+
+private:
+    JsonWriter& next(std::string_view item) {
+        if (!out.empty() && out.back() != '[' && out.back() != '{' && out.back() != ':') out += ',';
+        out += item;
+        return *this;
+    }
+};
+
+void SummaryRow(JsonWriter& json, std::string_view caption, const std::vector<std::string>& texts,
+                const std::vector<bool>& red = {}) {
+    json.open('{').member("caption", caption).key("cells").open('[');
     for (std::size_t p = 0; p < texts.size(); ++p)
-        cells.push_back(Object({Member("text", Str(texts[p])), Member("bold", Bool(texts[p] != texts.front())),
-                                Member("red", Bool(!red.empty() && red[p]))}));
-    return Object({Member("caption", Str(caption)), Member("cells", Array(cells))});
+        json.open('{').member("text", texts[p]).member("bold", texts[p] != texts.front())
+            .member("red", !red.empty() && red[p]).close('}');
+    json.close(']').close('}');
 }
 
-std::string CellJson(const Comparison& comparison, std::size_t line, std::size_t plan) {
+void CellJson(JsonWriter& json, const Comparison& comparison, std::size_t line, std::size_t plan) {
     const ComparedCell& cell = comparison.lines[line].plans[plan];
     const ComparedCell& first = comparison.lines[line].plans.front();
     const bool both = cell.present && first.present;
     const std::string spec = cell.present ? cell.skillText + (cell.enabled ? "" : " off") : "absent";
-    return Object({Member("present", Bool(cell.present)),
-                   Member("spec", Str(Differed(spec, cell.skillDifference))),
-                   Member("specBold", Bool(cell.present != first.present ||
-                                           (both && (cell.skill != first.skill || cell.enabled != first.enabled)))),
-                   Member("points", Str(cell.present ? Differed(cell.usedText, cell.usedDifference) : "")),
-                   Member("pointsBold", Bool(both && cell.used != first.used)),
-                   Member("percent", Str(cell.present ? cell.percentText : "")),
-                   Member("percentBold", Bool(both && (cell.percentText != first.percentText ||
-                                                      cell.percentRed != first.percentRed))),
-                   Member("red", Bool(cell.present && cell.percentRed)),
-                   Member("spoken", Str(SpokenComparedCell(comparison, line, plan))),
-                   Member("onlyHere", Array(Strings(cell.onlyHere)))});
+    json.open('{').member("present", cell.present).member("spec", Differed(spec, cell.skillDifference));
+    json.member("specBold", cell.present != first.present ||
+                                (both && (cell.skill != first.skill || cell.enabled != first.enabled)));
+    json.member("points", cell.present ? Differed(cell.usedText, cell.usedDifference) : "");
+    json.member("pointsBold", both && cell.used != first.used);
+    json.member("percent", cell.present ? cell.percentText : "");
+    json.member("percentBold", both && (cell.percentText != first.percentText || cell.percentRed != first.percentRed));
+    json.member("red", cell.present && cell.percentRed);
+    json.member("spoken", SpokenComparedCell(comparison, line, plan));
+    json.key("onlyHere").open('[');
+    for (const std::string& ability : cell.onlyHere) json.text(ability);
+    json.close(']').close('}');
 }
 
 }  // namespace
@@ -119,14 +148,13 @@ std::string WebComparison::json(const WebPlanner& planner) const {
     const bool enough = plans.size() >= kFewestCompared;
     // With the class panel's plan alone, its column is titled as it would be.
     const Comparison comparison = ComparePlans(enough ? plans : std::vector<PlanToCompare>{plans.front(), plans.front()});
-    std::vector<std::string> columns;
+    JsonWriter json;
+    json.open('{').key("columns").open('[');
     for (std::size_t p = 0; p < plans.size(); ++p)
-        columns.push_back(Object({Member("title", Str(ComparedPlanTitle(comparison, p))),
-                                  Member("shown", Bool(m_columns[p].shown)),
-                                  Member("removable", Bool(!m_columns[p].shown)),
-                                  Member("code", Str(plans[p].code))}));
-    std::string out = Object({Member("columns", Array(columns)), Member("enough", Bool(enough))});
-    if (!enough) return out;
+        json.open('{').member("title", ComparedPlanTitle(comparison, p)).member("shown", m_columns[p].shown)
+            .member("removable", !m_columns[p].shown).member("code", plans[p].code).close('}');
+    json.close(']').member("enough", enough);
+    if (!enough) return json.close('}').out;
 
     std::vector<std::string> classes, levels, totals, used, left;
     std::vector<bool> red;
@@ -139,23 +167,24 @@ std::string WebComparison::json(const WebPlanner& planner) const {
         left.push_back(plan.pointsLeftText);
         red.push_back(plan.pointsLeftRed);
     }
-    const std::vector<std::string> summary{SummaryRow("Class", classes), SummaryRow("Level", levels),
-                                           SummaryRow("Total", totals), SummaryRow("Points used", used),
-                                           SummaryRow("Points left", left, red)};
-    std::vector<std::string> lines;
+    json.key("summary").open('[');
+    SummaryRow(json, "Class", classes);
+    SummaryRow(json, "Level", levels);
+    SummaryRow(json, "Total", totals);
+    SummaryRow(json, "Points used", used);
+    SummaryRow(json, "Points left", left, red);
+    json.close(']').key("lines").open('[');
     bool anyOnly = false;
     for (std::size_t l = 0; l < comparison.lines.size(); ++l) {
-        std::vector<std::string> cells;
+        json.open('{').member("caption", comparison.lines[l].caption).member("bold", comparison.lines[l].differs);
+        json.key("cells").open('[');
         for (std::size_t p = 0; p < plans.size(); ++p) {
-            cells.push_back(CellJson(comparison, l, p));
+            CellJson(json, comparison, l, p);
             anyOnly = anyOnly || !comparison.lines[l].plans[p].onlyHere.empty();
         }
-        lines.push_back(Object({Member("caption", Str(comparison.lines[l].caption)),
-                                Member("bold", Bool(comparison.lines[l].differs)), Member("cells", Array(cells))}));
+        json.close(']').close('}');
     }
-    out.pop_back();
-    return out + "," + Member("summary", Array(summary)) + "," + Member("lines", Array(lines)) + "," +
-           Member("onlyHere", Bool(anyOnly)) + "}";
+    return json.close(']').member("onlyHere", anyOnly).close('}').out;
 }
 
 std::string WebComparison::markdown(const WebPlanner& planner) const {
