@@ -261,28 +261,7 @@ class ComparePanel {
       this.head(top, shown, p, 'span');
       for (const name of texts.columns) cell(names, 'th', name).scope = 'col';
     });
-    const summary = element('tbody', 'compare-summary', table);
-    for (const row of shown.summary) {
-      const tr = element('tr', '', summary);
-      cell(tr, 'th', row.caption).scope = 'row';
-      for (const value of row.cells) cell(tr, 'td', value.text, { ...value, span: 3 });
-    }
-    const lines = element('tbody', 'compare-lines', table);
-    for (const line of shown.lines) {
-      const tr = element('tr', '', lines);
-      cell(tr, 'th', line.caption, line).scope = 'row';
-      for (const value of line.cells) {
-        cell(tr, 'td', value.spec, { bold: value.specBold }).setAttribute('aria-label', value.spoken);
-        cell(tr, 'td', value.points, { bold: value.pointsBold });
-        cell(tr, 'td', value.percent, { bold: value.percentBold, red: value.red });
-      }
-      if (!line.cells.some((value) => value.onlyHere.length)) continue;
-      const only = element('tr', 'compare-only', lines);
-      const header = cell(only, 'th', texts.onlyHere);
-      header.scope = 'row';
-      header.setAttribute('aria-label', `${line.caption} ${texts.onlyHere}`);
-      for (const value of line.cells) cell(only, 'td', value.onlyHere.join(', '), { span: 3 });
-    }
+    this.rows(table, shown, shown.columns.map((_, p) => p));
     return table;
   }
 
@@ -300,27 +279,39 @@ class ComparePanel {
     table.setAttribute('aria-labelledby', title.id);
     const names = element('tr', '', element('thead', '', table));
     for (const name of [texts.line, ...texts.columns]) cell(names, 'th', name).scope = 'col';
-    const body = element('tbody', '', table);
-    for (const row of shown.summary) {
-      const tr = element('tr', 'compare-summary', body);
-      cell(tr, 'th', row.caption).scope = 'row';
-      cell(tr, 'td', row.cells[p].text, { ...row.cells[p], span: 3 });
-    }
-    for (const line of shown.lines) {
-      const value = line.cells[p];
-      const tr = element('tr', '', body);
-      cell(tr, 'th', line.caption, line).scope = 'row';
-      cell(tr, 'td', value.spec, { bold: value.specBold }).setAttribute('aria-label', value.spoken);
-      cell(tr, 'td', value.points, { bold: value.pointsBold });
-      cell(tr, 'td', value.percent, { bold: value.percentBold, red: value.red });
-      if (!value.onlyHere.length) continue;
-      const only = element('tr', 'compare-only', body);
-      const header = cell(only, 'th', texts.onlyHere);
-      header.scope = 'row';
-      header.setAttribute('aria-label', `${line.caption} ${texts.onlyHere}`);
-      cell(only, 'td', value.onlyHere.join(', '), { span: 3 });
-    }
+    this.rows(table, shown, [p]);
     return card;
+  }
+
+  // The summary and the lines of the plans `plans`: a row header, then per
+  // plan its spec level (spoken with its headers), points and percent; under
+  // a line, the abilities held only by some plans.
+  rows(table, shown, plans) {
+    const header = (row, text) => {
+      const made = cell(row, 'th', text);
+      made.scope = 'row';
+      return made;
+    };
+    const summary = element('tbody', 'compare-summary', table);
+    for (const row of shown.summary) {
+      const tr = element('tr', '', summary);
+      header(tr, row.caption);
+      for (const p of plans) cell(tr, 'td', row.cells[p].text, { ...row.cells[p], span: 3 });
+    }
+    const lines = element('tbody', 'compare-lines', table);
+    for (const line of shown.lines) {
+      const tr = element('tr', '', lines);
+      cell(tr, 'th', line.caption, line).scope = 'row';
+      for (const value of plans.map((p) => line.cells[p])) {
+        cell(tr, 'td', value.spec, { bold: value.specBold }).setAttribute('aria-label', value.spoken);
+        cell(tr, 'td', value.points, { bold: value.pointsBold });
+        cell(tr, 'td', value.percent, { bold: value.percentBold, red: value.red });
+      }
+      if (!plans.some((p) => line.cells[p].onlyHere.length)) continue;
+      const only = element('tr', 'compare-only', lines);
+      header(only, this.texts.onlyHere).setAttribute('aria-label', `${line.caption} ${this.texts.onlyHere}`);
+      for (const p of plans) cell(only, 'td', line.cells[p].onlyHere.join(', '), { span: 3 });
+    }
   }
 
   dispose() {
