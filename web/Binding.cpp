@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JavaScript names of the browser edition's planner and catalogue.
 
+#include "WebCompare.h"
 #include "WebPath.h"
 #include "WebPlanner.h"
 #include "WebPlans.h"
@@ -24,6 +25,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
     emscripten::function("exportPlans", &skillcalc::web::ExportPlansText);
     emscripten::function("suggestedPlanName", &skillcalc::web::SuggestedPlanName);
     emscripten::function("storageFailure", &skillcalc::web::StorageFailure);
+    emscripten::function("compareTexts", &skillcalc::web::CompareTextsJson);
     emscripten::class_<WebPlanner>("Planner")
         .constructor<>()
         .function("open", &WebPlanner::open)
@@ -48,5 +50,17 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("path", &skillcalc::web::PathOf)
         .function("pathTable", &skillcalc::web::PathTableOf)
         .function("goalChoices", &skillcalc::web::GoalChoicesOf)
-        .function("goal", &skillcalc::web::GoalOf);
+        .function("goal", &skillcalc::web::GoalOf)
+        .function("markdown", &skillcalc::web::PlanMarkdownOf)
+        .function("bbcode", &skillcalc::web::PlanBBCodeOf);
+    using skillcalc::web::WebComparison;
+    emscripten::class_<WebComparison>("Comparison")
+        .constructor<>()
+        .function("add", &WebComparison::add)
+        .function("remove", &WebComparison::remove)
+        .function("makeFirst", &WebComparison::makeFirst)
+        .function("count", &WebComparison::count)
+        .function("json", &WebComparison::json)
+        .function("markdown", &WebComparison::markdown)
+        .function("bbcode", &WebComparison::bbcode);
 }

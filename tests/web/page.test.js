@@ -858,14 +858,15 @@ describe('phones, tablets and desktops', () => {
       if (viewport === DESKTOP) {
         await page.click('#cmdNightshade');
         await save('nightshade');
-        // The Path button fits in the caption bar of every class panel between
-        // the title, shown whole, and the close button.
+        // The Compare and Path buttons fit in the caption bar of every class
+        // panel between the title, shown whole, and the close button.
         await page.waitForFunction((count) => document.querySelectorAll('.panel').length === count, {}, catalogue.classes.length);
         const captions = await page.$$eval('.panel', (panels) => panels.map((panel) => {
           const box = (selector) => panel.querySelector(selector).getBoundingClientRect();
           const title = panel.querySelector('.caption .text');
           return { name: panel.id, whole: title.scrollWidth <= title.clientWidth,
-            clear: title.getBoundingClientRect().right <= box('.path-open').left && box('.path-open').right <= box('.close').left };
+            clear: title.getBoundingClientRect().right <= box('.compare-open').left && box('.compare-open').right <= box('.path-open').left
+              && box('.path-open').right <= box('.close').left };
         }));
         assert.deepEqual(captions.filter((caption) => !caption.whole || !caption.clear), []);
       }

@@ -12,6 +12,7 @@
 // so that a click only shows one.
 
 import { applyFontStretch } from './look.js';
+import { attachCompare, disposeCompare, syncCompare } from './compare.js';
 import { PlannerPanel } from './panel.js';
 import { attachPath, disposePath, syncPath } from './path.js';
 import { attachPlans } from './plans.js';
@@ -93,6 +94,7 @@ function panelOf(name) {
     panels.set(name, panel);
     panelsHost.append(panel.window);
     attachPath(core, panel);
+    attachCompare(core, panel);
     // Built hidden, its contents would be skipped until shown: they are
     // styled and laid out once now, and kept so while hidden.
     panel.window.style.contentVisibility = 'visible';
@@ -154,6 +156,7 @@ function closePanel(name) {
   if (!panel) return;
   panels.delete(name);
   disposePath(panel);
+  disposeCompare(panel);
   panel.dispose();
   buttonOf(name).setAttribute('aria-expanded', 'false');
   buttonOf(name).focus();
@@ -166,6 +169,7 @@ function exit() {
   hideClassPanels();
   for (const name of [...panels.keys()]) {
     disposePath(panels.get(name));
+    disposeCompare(panels.get(name));
     panels.get(name).dispose();
     panels.delete(name);
   }
@@ -182,12 +186,15 @@ function showMessage(title, text) {
   dialog.showModal();
 }
 
-// After every change: an open Path panel follows at once, and the address's
+// After every change: an open Path or Compare panel follows at once, and the address's
 // fragment holds the shown panel's plan code, or nothing (also for a plan
 // that no code brings back); the address follows once the changes stop.
 let addressTimer = 0;
 function changed() {
-  for (const each of panels.values()) syncPath(each);
+  for (const each of panels.values()) {
+    syncPath(each);
+    syncCompare(each);
+  }
   clearTimeout(addressTimer);
   addressTimer = setTimeout(writeAddress, ADDRESS_DELAY);
 }

@@ -110,6 +110,9 @@ class PlanStorage {
 
 const storage = new PlanStorage();
 
+// The saved plans' text as stored now, for the Compare panels' lists.
+export function readSavedPlans() { return storage.read().then((read) => read.text); }
+
 class PlansPanel {
   // `hooks`: classes, the class names in picker order; shownPlan() gives
   // {code, error} of the class panel shown, or null; openCode(code) shows a
