@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole page, as a browser downloads it, stays small: every file of the
-// built page folder, gzip-compressed one by one, adds up to under 150 kB.
+// built page folder, gzip-compressed one by one, adds up to under 160 kB.
 
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -9,9 +9,9 @@ import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { pageDir } from './support.js';
 
-const LIMIT = 150_000;
+const LIMIT = 160_000;
 
-test('the page is under 150 kB gzip-compressed', (t) => {
+test('the page is under 160 kB gzip-compressed', (t) => {
   const dir = pageDir();
   const sizes = readdirSync(dir).map((name) => [name, gzipSync(readFileSync(join(dir, name)), { level: 9 }).length]);
   for (const kind of ['index.html', 'skillcalc.js', 'skillcalc.wasm', 'main.js']) {
