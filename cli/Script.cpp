@@ -79,6 +79,7 @@ struct Reply {
     std::size_t line = 0;  // for Explanation
     std::optional<Explanation> explanation;
     Json json;  // for Answer in JSON mode; in text mode its one-line text is in `error`
+    bool stored = false;  // the command changed the plans file
 
     static Reply State() { return {}; }
     static Reply CodeOf(std::string code) { return {Kind::Code, std::move(code), 0, std::nullopt, {}}; }
@@ -276,8 +277,10 @@ Reply Session::Save(std::string_view args) {
     const std::string error = saved_.Save(*name, *written.code, false);
     if (!error.empty()) return Reply::Error(error);
     const std::string savedName = CheckPlanName(*name).name.value_or(*name);
-    return Reply::AnswerOf({{"saved", savedName}, {"code", *written.code}},
-                           "saved " + Quoted(savedName) + ": " + *written.code);
+    Reply reply = Reply::AnswerOf({{"saved", savedName}, {"code", *written.code}},
+                                  "saved " + Quoted(savedName) + ": " + *written.code);
+    reply.stored = true;
+    return reply;
 }
 
 Reply Session::Load(std::string_view args) {
@@ -389,9 +392,12 @@ int RunScript(std::istream& in, std::ostream& out, bool json, SavedPlans* plans)
         // Written out before the tool waits for more input, so a caller can
         // talk to the tool line by line; while commands are already read
         // ahead, answers gather in the output buffer (one write per buffer,
-        // not per answer). An answer that cannot be written ends the script.
+        // not per answer). An answer that says the plans file was changed
+        // goes out at once, so a caller learns of every change even when the
+        // tool is stopped right after. An answer that cannot be written ends
+        // the script.
         out << Answer(session, reply, json) << '\n';
-        if (in.rdbuf()->in_avail() <= 0) out.flush();
+        if (reply.stored || in.rdbuf()->in_avail() <= 0) out.flush();
         if (!out) break;
     }
     return refused ? kExitRefused : kExitSuccess;
