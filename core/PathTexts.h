@@ -22,6 +22,8 @@ inline constexpr std::string_view kApplyGoalText = "Apply";
 inline constexpr std::string_view kApplyGoalName = "Apply the goal's plan to the class window";
 inline constexpr std::string_view kApplyKeepingText = "Apply, keeping the plan";
 inline constexpr std::string_view kApplyKeepingName = "Apply the goal to the class window, keeping the plan's other lines";
+// The page's short confirmation beside a class panel brought into view by Apply.
+inline constexpr std::string_view kAppliedText = "Plan applied";
 inline constexpr std::string_view kChooseAbilitiesText = "Choose the abilities you want";
 inline constexpr std::string_view kLevelColumn = "Level";
 inline constexpr std::string_view kNoAbilitiesText = "no abilities to choose";
