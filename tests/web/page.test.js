@@ -989,6 +989,7 @@ describe('new builds and copies side by side', () => {
     assert.equal(names.filter((name) => name.includes(`${copies.url}a/`)).length, 1, names.join(', '));
     assert.equal(names.filter((name) => name.includes(`${copies.url}b/`)).length, 1, names.join(', '));
     for (const tab of [first, second]) {
+      await tab.bringToFront();  // a tab behind another is not drawn, so it cannot be clicked
       await tab.setOfflineMode(true);
       await tab.reload();
       await tab.waitForSelector('body[data-ready]');
