@@ -51,29 +51,52 @@ std::string LongestArrivalText(const ClassProfile& profile) {
 }
 
 std::vector<GoalChoice> GoalChoices(const ClassProfile& profile, std::size_t line, const AbilityArrivals& arrivals) {
-    std::vector<GoalChoice> choices{{std::string(kAnyAbility), 0}};
+    std::vector<GoalChoice> choices{{std::string(kAnyAbility), 0, std::string(kAnyAbility)}};
     const SpecLine& spec = profile.lines[line];
     if (!spec.abilityTable) {
         if (!spec.gateText.empty()) {
             std::string text = "spec 1";
-            if (line < arrivals.size() && !arrivals[line].empty() && arrivals[line][0])
+            std::string spoken = "spec 1, " + std::string(spec.gateText);
+            if (line < arrivals.size() && !arrivals[line].empty() && arrivals[line][0]) {
                 text += " (path level " + std::to_string(*arrivals[line][0]) + ")";
-            choices.push_back({text + ": " + std::string(spec.gateText), 1});
+                spoken += ", path level " + std::to_string(*arrivals[line][0]);
+            }
+            choices.push_back({text + ": " + std::string(spec.gateText), 1, std::move(spoken)});
         }
         return choices;
     }
     const auto& rows = spec.abilityTable->rows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         // The numbers first: a narrow list still shows them.
-        std::string text = "spec " + std::to_string(rows[r].lowest);
+        const std::string specText = "spec " + std::to_string(rows[r].lowest);
+        const std::string ability = LookupAbility(*spec.abilityTable, rows[r].lowest);
+        std::string reached;
         if (line < arrivals.size() && r < arrivals[line].size() && arrivals[line][r])
-            text += " (path level " + std::to_string(*arrivals[line][r]) + ")";
-        choices.push_back({text + ": " + LookupAbility(*spec.abilityTable, rows[r].lowest), rows[r].lowest});
+            reached = "path level " + std::to_string(*arrivals[line][r]);
+        choices.push_back({specText + (reached.empty() ? "" : " (" + reached + ")") + ": " + ability, rows[r].lowest,
+                           specText + ", " + ability + (reached.empty() ? "" : ", " + reached)});
     }
     return choices;
 }
 
 std::string GoalListName(std::string_view caption) { return std::string(caption) + " goal"; }
+
+std::string GoalListDescription(std::string_view caption, const std::vector<GoalChoice>& choices, std::size_t chosen) {
+    const std::string name = GoalListName(caption) + ": ";
+    if (choices.size() <= 1) return name + std::string(kNoAbilitiesText);
+    return name + (chosen < choices.size() ? choices[chosen].spoken : std::string(kAnyAbility));
+}
+
+std::string PathCellName(const ClassProfile& profile, const PathRow& row, std::size_t column) {
+    std::string name = "level " + std::to_string(row.level);
+    const std::size_t lines = profile.lines.size();
+    if (column == 0) return name;
+    if (column <= lines && column - 1 < row.skills.size())
+        return name + ", " + std::string(profile.lines[column - 1].caption) + " " + std::to_string(row.skills[column - 1]);
+    if (column == lines + 1) return name + ", " + std::string(kPointsLeftColumn) + " " + std::to_string(row.pointsLeft);
+    const std::string arrives = ArrivesText(profile, row);
+    return name + ", " + std::string(kArrivesColumn) + ": " + (arrives.empty() ? std::string("none") : arrives);
+}
 
 namespace {
 

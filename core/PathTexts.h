@@ -22,6 +22,8 @@ inline constexpr std::string_view kApplyGoalText = "Apply";
 inline constexpr std::string_view kApplyGoalName = "Apply the goal's plan to the class window";
 inline constexpr std::string_view kApplyKeepingText = "Apply, keeping the plan";
 inline constexpr std::string_view kApplyKeepingName = "Apply the goal to the class window, keeping the plan's other lines";
+// The page's short confirmation beside a class panel brought into view by Apply.
+inline constexpr std::string_view kAppliedText = "Plan applied";
 inline constexpr std::string_view kChooseAbilitiesText = "Choose the abilities you want";
 inline constexpr std::string_view kLevelColumn = "Level";
 inline constexpr std::string_view kNoAbilitiesText = "no abilities to choose";
@@ -50,6 +52,9 @@ std::string LongestArrivalText(const ClassProfile& profile);
 struct GoalChoice {
     std::string text;
     int skill = 0;
+    // The same for a screen reader, the ability before the path level:
+    // "spec 8, Concussive Yell(3), path level 12", "any".
+    std::string spoken;
 };
 
 // "any", then each row of the line's ability table ("spec 1 (path level 6):
@@ -59,6 +64,18 @@ std::vector<GoalChoice> GoalChoices(const ClassProfile& profile, std::size_t lin
 
 // "Regrowth goal".
 std::string GoalListName(std::string_view caption);
+
+// What a goal list says of its choice: "Music goal: spec 8, Concussive
+// Yell(3), path level 12", "Music goal: any", or "Nurture goal: no abilities
+// to choose" for a line that offers nothing but "any".
+std::string GoalListDescription(std::string_view caption, const std::vector<GoalChoice>& choices, std::size_t chosen);
+
+// A cell of the path table as a screen reader reads it, with its row's level
+// and its column's header: "level 12" (the level column), "level 12, Music
+// 8", "level 12, Points left 3", "level 12, Arrives: Music: Concussive
+// Yell(3)" or "level 12, Arrives: none". `column` counts the level column
+// as 0, then the lines, points left and Arrives.
+std::string PathCellName(const ClassProfile& profile, const PathRow& row, std::size_t column);
 
 // What the two Apply buttons would do to `plan` for the spec levels wanted
 // (0 or less: nothing wanted on that line).

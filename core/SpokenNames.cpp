@@ -41,10 +41,24 @@ std::string AbilityBoxName(std::string_view caption, const LineState& line) {
     return Named(caption, "abilities", line.abilityText.empty() ? std::string_view("none") : line.abilityText);
 }
 
+std::string ClosedLineText(const PlannerState& state, std::size_t line) {
+    const SpecLine& spec = state.profile->lines[line];
+    if (spec.gateLevel <= 0 || state.level >= spec.gateLevel) return {};
+    return "closed: opens at character level " + std::to_string(spec.gateLevel);
+}
+
+std::string SkillBoxName(const PlannerState& state, std::size_t line) {
+    std::string name = SkillBoxName(state.profile->lines[line].caption, state.lines[line]);
+    if (const std::string closed = ClosedLineText(state, line); !closed.empty()) name += ", " + closed;
+    return name;
+}
+
 std::string PointsLeftName(const PlannerState& state) { return "Points left: " + PointsLeftValue(state); }
 
-std::string SliderDescription(std::string_view caption, const PlannerState& state, const LineState& line) {
-    std::string description = SkillBoxName(caption, line);
+std::string SliderDescription(const PlannerState& state, std::size_t index) {
+    const LineState& line = state.lines[index];
+    std::string description = SkillBoxName(state.profile->lines[index].caption, line);
+    if (const std::string closed = ClosedLineText(state, index); !closed.empty()) return description + ", " + closed;
     description += ", points used: " + line.usedText;
     description += ", points left: " + PointsLeftValue(state);
     return description;

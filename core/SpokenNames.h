@@ -28,12 +28,22 @@ std::string UsedBoxName(std::string_view caption, const LineState& line);
 std::string PercentBoxName(std::string_view caption, const LineState& line);
 // "Regrowth abilities: " and the box text, or "Regrowth abilities: none".
 std::string AbilityBoxName(std::string_view caption, const LineState& line);
+// The spec level box's name in a window: a line closed at the plan's level
+// adds ", closed: opens at character level 15", so a screen reader that
+// reads the boxes of the line block as it is entered names the closed lines
+// whose sliders the focus cannot reach.
+std::string SkillBoxName(const PlannerState& state, std::size_t line);
+
+// "closed: opens at character level 15" while the plan's level keeps the
+// line closed, else empty.
+std::string ClosedLineText(const PlannerState& state, std::size_t line);
 
 // What a slider says besides its name (the caption) and its value (the spec
 // level): "Regrowth spec level: 50, points used: 1274, points left: -10
-// (over budget)". A screen reader speaks it when the slider gets the focus
-// and again whenever a move changes it.
-std::string SliderDescription(std::string_view caption, const PlannerState& state, const LineState& line);
+// (over budget)", or for a closed line "Parry spec level: 1, closed: opens at
+// character level 15". A screen reader speaks it when the slider gets the
+// focus and again whenever a move changes it.
+std::string SliderDescription(const PlannerState& state, std::size_t line);
 // How to open the explanation of a line whose box has one: "Click, or press
 // F1 on the Regrowth slider, for an explanation".
 std::string AbilityBoxDescription(std::string_view caption);

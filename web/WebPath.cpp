@@ -76,6 +76,7 @@ std::string PathTextsJson(const std::string& className) {
         {"applyName", std::string(kApplyGoalName)},
         {"applyKeeping", std::string(kApplyKeepingText)},
         {"applyKeepingName", std::string(kApplyKeepingName)},
+        {"applied", std::string(kAppliedText)},
         {"level", std::string(kLevelColumn)},
         {"noAbilities", std::string(kNoAbilitiesText)},
         {"pointsLeft", std::string(kPointsLeftColumn)},

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QLabel>
 #include <QMetaObject>
 #include <QVariant>
 
@@ -13,6 +14,7 @@ namespace skillcalc {
 namespace {
 
 constexpr const char* kHiddenProperty = "skillcalcHiddenFromAssistiveTechnology";
+constexpr const char* kLiveStatusProperty = "skillcalcLiveStatus";
 
 bool IsHidden(const QAccessibleInterface* child) {
     const QObject* object = child ? child->object() : nullptr;
@@ -78,6 +80,19 @@ private:
     AbilityBox* box() const { return static_cast<AbilityBox*>(widget()); }
 };
 
+// A label read as a notification: a screen reader speaks a notification's
+// name when it is shown, so each change is announced as a showing.
+class LiveStatusAccessible : public QAccessibleWidget {
+public:
+    explicit LiveStatusAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -86,6 +101,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // or QFrame.
     if (className == QLatin1String(AbilityBox::staticMetaObject.className()))
         return new AbilityBoxAccessible(static_cast<AbilityBox*>(widget));
+    if (className == QLatin1String("QLabel") && widget->property(kLiveStatusProperty).toBool())
+        return new LiveStatusAccessible(static_cast<QLabel*>(widget));
     // Popups, tooltips and the like keep the interfaces Qt gives them.
     const Qt::WindowType type = widget->windowType();
     if (className == QLatin1String("QWidget") && (type == Qt::Window || type == Qt::Dialog))
@@ -105,5 +122,18 @@ void InstallAccessibleRoles() {
 }
 
 void HideFromAssistiveTechnology(QWidget& widget) { widget.setProperty(kHiddenProperty, true); }
+
+void MarkLiveStatus(QWidget& label) { label.setProperty(kLiveStatusProperty, true); }
+
+void AnnounceLiveStatus(QWidget& label) {
+    if (!label.isVisible()) return;
+    QAccessibleEvent shown(&label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void Announce(QWidget& announcer, const QString& text) {
+    announcer.setAccessibleName(text);
+    AnnounceLiveStatus(announcer);
+}
 
 }  // namespace skillcalc

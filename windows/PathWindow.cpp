@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PathWindow.h"
 
+#include "AccessibleRoles.h"
 #include "BesidePlacement.h"
 #include "PathTexts.h"
 #include "PlanCode.h"
@@ -173,16 +174,30 @@ void PathWindow::buildGoals() {
         want->setAccessibleName(ToQString(GoalListName(caption)));
         want->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         want->setMinimumContentsLength(16);
+        // The list names itself with its line and its choice; the caption
+        // beside it is for the eye alone.
         auto* label = new QLabel(ToQString(caption) + ":", this);
-        label->setBuddy(want);
+        HideFromAssistiveTechnology(*label);
         const int row = static_cast<int>(line) / columns;
         const int column = static_cast<int>(line) % columns * 2;
         grid->addWidget(label, row, column, Qt::AlignRight);
         grid->addWidget(want, row, column + 1);
-        connect(want, &QComboBox::currentIndexChanged, this, &PathWindow::showGoal);
+        connect(want, &QComboBox::currentIndexChanged, this, [this, line] {
+            // A screen reader says nothing of a combo box's new choice: say
+            // it, before the answers it changes.
+            describeGoal(line);
+            Announce(*m_announcer, m_wants[line]->accessibleDescription());
+            showGoal();
+        });
         m_wants.push_back(want);
     }
+    m_choices.resize(m_wants.size());
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+    m_announcer = new QLabel(this);
+    m_announcer->setObjectName("lblAnnouncer");
+    MarkLiveStatus(*m_announcer);
+    m_announcer->setFixedSize(0, 0);
+    layout()->addWidget(m_announcer);
 
     const auto answerRow = [this](const char* name, QLabel*& answer, QPushButton*& button, std::string_view text,
                                   std::string_view accessibleName) {
@@ -192,6 +207,7 @@ void PathWindow::buildGoals() {
         answer->setTextFormat(Qt::PlainText);
         answer->setWordWrap(true);
         answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        MarkLiveStatus(*answer);
         button = new QPushButton(ToQString(text), this);
         button->setAccessibleName(ToQString(accessibleName));
         row->addWidget(answer, 1);
@@ -282,6 +298,7 @@ void PathWindow::follow() {
                 want.setItemText(static_cast<int>(i), ToQString(choices[i].text));
         }
         want.setEnabled(choices.size() > 1);
+        m_choices[line] = choices;
     }
     showGoal();
 }
@@ -304,28 +321,49 @@ void PathWindow::showPath() {
         m_table->setItem(tableRow, lines + 1, Cell(QString::number(row.pointsLeft)));
         QTableWidgetItem* arrives = Cell(ToQString(ArrivesText(m_profile, row)), false, Qt::AlignLeft);
         arrives->setToolTip(arrives->text());
-        arrives->setData(Qt::AccessibleTextRole, arrives->text());
         m_table->setItem(tableRow, lines + 2, arrives);
+        // Each cell is read with its row's level and its column's header.
+        for (int column = 0; column <= lines + 2; ++column)
+            m_table->item(tableRow, column)
+                ->setData(Qt::AccessibleTextRole,
+                          ToQString(PathCellName(m_profile, row, static_cast<std::size_t>(column))));
     }
     // The numbers take what they need; Arrives the rest, wrapping.
     for (int column = 0; column <= lines + 1; ++column) m_table->resizeColumnToContents(column);
 }
 
+void PathWindow::describeGoal(std::size_t line) {
+    // A screen reader speaks a goal list's description with its focus.
+    const QString description =
+        ToQString(GoalListDescription(m_profile.lines[line].caption, m_choices[line],
+                                      static_cast<std::size_t>(std::max(0, m_wants[line]->currentIndex()))));
+    if (m_wants[line]->accessibleDescription() != description) m_wants[line]->setAccessibleDescription(description);
+}
+
 void PathWindow::showGoal() {
     std::vector<WantedLevel> wanted;
     for (std::size_t line = 0; line < m_wants.size(); ++line) {
+        describeGoal(line);
         const int skill = m_wants[line]->currentData().toInt();
         if (skill > 0) wanted.push_back({line, skill});
     }
     m_answers = AnswerGoals(m_profile, wanted, m_planner.state());
+    // The answers are spoken when they change, wherever the focus is: the
+    // keeping answer by its showing where it appears, else by an announcement.
+    const bool keepingShown = m_keepingAnswer->isVisible();
+    const QString before = m_answer->text();
+    const QString keepingBefore = m_keepingAnswer->text();
     m_answer->setText(ToQString(m_answers.applyText));
     m_answer->setAccessibleName(m_answer->text());
     m_answer->setToolTip(m_answers.canApply ? ToQString(GoalAnswerText(m_profile, m_answers.goal)) : QString());
+    if (m_answer->text() != before) AnnounceLiveStatus(*m_answer);
     m_keepingAnswer->setText(ToQString(m_answers.keepingText));
     m_keepingAnswer->setAccessibleName(m_keepingAnswer->text());
-    m_keepingAnswer->setVisible(m_answers.anyWanted);
     m_keepingAnswer->setToolTip(m_answers.canApplyKeeping ? ToQString(GoalAnswerText(m_profile, m_answers.keeping))
                                                           : QString());
+    m_keepingAnswer->setVisible(m_answers.anyWanted);
+    if (keepingShown && m_answers.anyWanted && m_keepingAnswer->text() != keepingBefore)
+        AnnounceLiveStatus(*m_keepingAnswer);
     m_apply->setEnabled(m_answers.canApply);
     m_applyKeeping->setEnabled(m_answers.canApplyKeeping);
 }

@@ -69,6 +69,7 @@ private:
     // Recomputes the path and the goal from the class window's plan.
     void follow();
     void showPath();
+    void describeGoal(std::size_t line);
     void showGoal();
     void apply(const GoalResult& goal);
     QSize preferredSize() const;
@@ -86,6 +87,8 @@ private:
     QLabel* m_message = nullptr;
     QTableWidget* m_table = nullptr;
     std::vector<QComboBox*> m_wants;  // one per line, in line order
+    std::vector<std::vector<GoalChoice>> m_choices;  // what each list offers
+    QLabel* m_announcer = nullptr;  // speaks a goal list's new choice
     QLabel* m_answer = nullptr;
     QPushButton* m_apply = nullptr;
     QLabel* m_keepingAnswer = nullptr;

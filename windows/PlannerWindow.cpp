@@ -683,11 +683,11 @@ void PlannerWindow::redraw() {
         row.box->setText(QString::fromStdString(line.abilityText));
 
         const std::string_view caption = m_profile.lines[i].caption;
-        SetName(*row.skill, SkillBoxName(caption, line));
+        SetName(*row.skill, SkillBoxName(m_state, i));
         SetName(*row.used, UsedBoxName(caption, line));
         SetName(*row.percent, PercentBoxName(caption, line));
         SetName(*row.box, AbilityBoxName(caption, line));
-        SetDescription(*row.slider, SliderDescription(caption, m_state, line));
+        SetDescription(*row.slider, SliderDescription(m_state, i));
     }
     m_shownFieldText = m_level->currentText();
     emit planChanged();

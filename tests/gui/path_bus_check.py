@@ -5,9 +5,10 @@ Started inside its own session bus with the program's path and the plan
 tool's: opens the Bard window, chooses level 8 and sets Regrowth to 8
 through the bus, presses Ctrl+L with the focus on a slider, and checks that
 the Path window's table reads as a table (its column headers, a row header
-per level, and cells holding what `skillcalc-cli --path --json` prints for
-the same plan), that each goal list is labelled by its line's caption, and
-that the buttons and the answer are named. Ends the program with Exit.
+per level, and cells named with their level, their column's header and
+what `skillcalc-cli --path --json` prints for the same plan), that each goal
+list describes itself with its line's caption, and that the buttons and
+the answer (a notification, spoken as it changes) are named. Ends the program with Exit.
 """
 import json
 import subprocess
@@ -24,14 +25,6 @@ CONTROL_L, KEY_L = 37, 46  # X keycodes of Control_L and L
 
 def window_named(app, name):
     return lambda: next((w for w in app if w is not None and w.name == name), None)
-
-
-def labels_of(node):
-    names = []
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return names
 
 
 def arrives_text(row):
@@ -79,19 +72,22 @@ def main():
             failures.append(f"{table.nRows} rows, the plan tool has {len(expected)}")
         for r, row in enumerate(expected[:table.nRows]):
             cells = [table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
-            want = [str(row["level"])] + [str(s) for s in row["skills"]] + [str(row["pointsLeft"]), arrives_text(row)]
+            # Each cell is named with its row's level and its column's header.
+            level = f"level {row['level']}"
+            want = ([level] + [f"{level}, {columns[1 + i]} {s}" for i, s in enumerate(row["skills"])] +
+                    [f"{level}, Points left {row['pointsLeft']}", f"{level}, Arrives: {arrives_text(row) or 'none'}"])
             if cells != want:
                 failures.append(f"row {r}: {cells}, expected {want}")
 
         for caption in ("Regrowth", "Nurture", "Music", "Blades", "Blunts"):
             combos = [n for n in descendants(path)
-                      if n.getRoleName() == "combo box" and f"{caption}:" in labels_of(n)]
+                      if n.getRoleName() == "combo box" and n.description.startswith(f"{caption} goal: ")]
             if len(combos) != 1:
-                failures.append(f"no goal list labelled {caption}:")
+                failures.append(f"no goal list describing itself as {caption} goal")
         for button in ("Move up", "Move down", "Apply the goal's plan to the class window"):
             if named(path, "push button", button) is None:
                 failures.append(f"no button named {button!r}")
-        if named(path, "label", "Choose the abilities you want") is None:
+        if named(path, "notification", "Choose the abilities you want") is None:
             failures.append("the goal's answer is not named")
         finish(app, program, failures, "Path window accessibility bus checks passed")
     finally:

@@ -101,7 +101,10 @@ class PathWindowTest : public QObject {
             QTableWidgetItem* arrives = shown.item(r, lines + 2);
             QCOMPARE(arrives->text(), Q(ArrivesText(profile, row)));
             QCOMPARE(arrives->toolTip(), arrives->text());
-            QCOMPARE(arrives->data(Qt::AccessibleTextRole).toString(), arrives->text());
+            // Every cell is read with its row's level and its column's header.
+            for (int column = 0; column <= lines + 2; ++column)
+                QCOMPARE(shown.item(r, column)->data(Qt::AccessibleTextRole).toString(),
+                         Q(PathCellName(profile, row, static_cast<std::size_t>(column))));
         }
         QCOMPARE(Control<QLabel>(path, "lblNoPath")->isVisibleTo(&path), !expected.error.empty());
         if (!expected.error.empty()) QCOMPARE(Text(path, "lblNoPath"), Q(NoPathText(expected)));
@@ -395,10 +398,49 @@ private slots:
         QCOMPARE(tableInterface->columnCount(), 6);
         QAccessibleInterface* level = tableInterface->cellAt(0, 0);
         QVERIFY(level);
-        QCOMPARE(level->text(QAccessible::Name), QStringLiteral("6"));
-        QAccessibleInterface* cell = tableInterface->cellAt(0, 1);
+        QCOMPARE(level->text(QAccessible::Name), QStringLiteral("level 6"));
+        QAccessibleInterface* cell = tableInterface->cellAt(6, 1);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), QString::number(LevellingPath(DruidProfile, m_window->state()).rows[0].skills[0]));
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("level 12, Regrowth 8"));
+        QCOMPARE(tableInterface->cellAt(6, 4)->text(QAccessible::Name), QStringLiteral("level 12, Points left 42"));
+        QCOMPARE(tableInterface->cellAt(2, 5)->text(QAccessible::Name), QStringLiteral("level 8, Arrives: Regrowth: Major Revival(2)"));
+        QCOMPARE(tableInterface->cellAt(3, 5)->text(QAccessible::Name), QStringLiteral("level 9, Arrives: none"));
+    }
+
+    // What a screen reader hears of the goals: each list its line and its
+    // choice, with the path level, and the answers as notifications, which
+    // it speaks as they change.
+    void goalListsAndAnswersSpeakTheirLineAndChoice_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("nothing wanted") << "Bard 12 Music=8" << 2 << 0 << "Music goal: any";
+        QTest::newRow("reached on the path") << "Bard 12 Music=8" << 2 << 5
+                                             << "Music goal: spec 8, Concussive Yell(3), Befuddling Cadence(2), path level 8";
+        QTest::newRow("beyond the path")
+            << "Bard 12 Music=8" << 2 << 6
+            << "Music goal: spec 10, Concussive Yell(3), Befuddling Cadence(2), Captivate Audience(1)";
+        QTest::newRow("no abilities") << "Nightshade 12" << 4 << 0 << "Envenom goal: no abilities to choose";
+        QTest::newRow("a gate's text") << "Hero 20 Parry=5" << 6 << 1 << "Parry goal: spec 1, Parry, path level 10";
+    }
+    void goalListsAndAnswersSpeakTheirLineAndChoice() {
+        QFETCH(QString, code);
+        QFETCH(int, line);
+        QFETCH(int, choice);
+        QFETCH(QString, spoken);
+        open(code);
+        PathWindow& path = openPath();
+        auto* want = Control<QComboBox>(path, QStringLiteral("cmbGoal%1").arg(line + 1));
+        want->setCurrentIndex(choice);
+        QCOMPARE(want->accessibleDescription(), spoken);
+        if (choice > 0) QCOMPARE(Control<QLabel>(path, "lblAnnouncer")->accessibleName(), spoken);
+        for (const char* name : {"lblGoal", "lblGoalKeeping"}) {
+            QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(Control<QLabel>(path, name));
+            QCOMPARE(answer->role(), QAccessible::Notification);
+            QCOMPARE(answer->text(QAccessible::Name), Text(path, name));
+        }
+        QCOMPARE(Text(path, "lblGoal"), Q(path.answers().applyText));
     }
 
     void hiddenAndShownWithItsClassWindow() {

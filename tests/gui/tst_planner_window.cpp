@@ -314,7 +314,9 @@ private slots:
     void accessibleNamesCarryTheValues_data() {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("expected");  // "objectName=spoken name"
+        // "objectName=spoken name", or "objectName#description" for what a
+        // slider says besides its name.
+        QTest::addColumn<QStringList>("expected");
         QTest::newRow("fresh Bard") << "Bard" << QStringList{}
             << QStringList{"lblPointsLeft=Points left: 23", "lblTotalPoints=Total points: 23",
                            "lblRegSkill=Regrowth spec level: 1", "lblRegPts=Regrowth points used: 0",
@@ -335,8 +337,13 @@ private slots:
                            "lblPointsLeft=Points left: -169 (over budget)", "lblTotalPoints=Total points: 20",
                            "lblMusSkill=Void Mastery spec level: 19", "sldMusic=Void Mastery"};
         QTest::newRow("closed line counts as 1") << "Warden" << QStringList{"15", "Parry=5", "14"}
-            << QStringList{"lblMusSkill=Parry spec level: 1", "lblMusPts=Parry points used: 0",
-                           "lblMusicSpells=Parry abilities: none", "lblPointsLeft=Points left: 147"};
+            << QStringList{"lblMusSkill=Parry spec level: 1, closed: opens at character level 15",
+                           "sldMusic#Parry spec level: 1, closed: opens at character level 15",
+                           "lblMusPts=Parry points used: 0", "lblMusicSpells=Parry abilities: none",
+                           "lblPointsLeft=Points left: 147"};
+        QTest::newRow("open again at its level") << "Warden" << QStringList{"15", "Parry=5"}
+            << QStringList{"lblMusSkill=Parry spec level: 5",
+                           "sldMusic#Parry spec level: 5, points used: 14, points left: 155"};
     }
     void accessibleNamesCarryTheValues() {
         QFETCH(QString, className);
@@ -346,8 +353,10 @@ private slots:
         PlannerWindow& window = open(qPrintable(className));
         play(steps);
         for (const QString& entry : expected) {
-            const qsizetype equals = entry.indexOf('=');
-            QCOMPARE(spokenName(Control<QWidget>(window, entry.left(equals))), entry.mid(equals + 1));
+            // Object names hold neither '=' nor '#': the first of them splits.
+            const qsizetype split = entry.indexOf(QRegularExpression("[=#]"));
+            QWidget* control = Control<QWidget>(window, entry.left(split));
+            QCOMPARE(entry[split] == '#' ? control->accessibleDescription() : spokenName(control), entry.mid(split + 1));
         }
         // Every control says something, and each slider's value is the
         // position the state holds.

@@ -20,7 +20,7 @@ import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
-import { serve } from './server.js';
+import { serve, TYPES } from './server.js';
 import { fullCatalogue, loadCore, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
@@ -889,10 +889,18 @@ describe('phones, tablets and desktops', () => {
 });
 
 describe('never a blank page', () => {
-  test('opened from disk, the page says in one line how to serve it', async () => {
+  test('opened from disk, the page says in one line how to serve it, naming no script, and its class buttons are disabled', async () => {
     page = await browser.newPage();
     await page.goto(`file://${pageDir()}/index.html`);
-    await page.waitForFunction(() => /serve this folder with any web server, e\.g\. tools\/web\.sh/.test(document.getElementById('status').textContent));
+    await page.waitForFunction(() => /serve this folder with any web server/.test(document.getElementById('status').textContent));
+    const view = await page.evaluate(() => ({
+      status: document.getElementById('status').textContent,
+      classes: [...document.querySelectorAll('#frmMain [data-class]')].map((button) => button.disabled),
+      exit: document.getElementById('cmdExit').disabled,
+    }));
+    assert.equal(view.status, 'Opened from disk, the calculator cannot load: serve this folder with any web server.');
+    assert.deepEqual(view.classes, Array(11).fill(true), 'the class buttons cannot work');
+    assert.equal(view.exit, false);
     assert.equal(await page.$eval('#cmdBard', (button) => button.textContent), 'Bard', 'the picker is drawn');
     await page.close();
   });
@@ -911,7 +919,8 @@ describe('never a blank page', () => {
       status: document.getElementById('status').textContent,
       disabled: [...document.querySelectorAll('#frmMain button')].every((button) => button.disabled),
     }));
-    assert.match(view.status, /could not load its core.*serve this folder with any web server, e\.g\. tools\/web\.sh/);
+    assert.match(view.status, /could not load its core.*serve this folder with any web server, and reload\.$/);
+    assert.doesNotMatch(view.status, /tools\//, 'the bundle has no project scripts');
     assert.ok(view.disabled, 'buttons that cannot work are disabled');
     await context.close();
   });
@@ -951,6 +960,71 @@ describe('installable and offline', () => {
     assert.equal(await page.$eval('#frmBardPath .path-table', (table) => getComputedStyle(table).overflow), 'auto');
     await page.setOfflineMode(false);
     await page.close();
+  });
+});
+
+// The service worker of the page served as `url`, once it controls the page.
+async function controlled(url) {
+  const tab = await browser.newPage();
+  tab.on('pageerror', (error) => { throw error; });
+  await tab.goto(url);
+  await tab.waitForSelector('body[data-ready]');
+  await tab.evaluate(() => navigator.serviceWorker.ready);
+  await tab.reload();
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await tab.waitForSelector('body[data-ready]');
+  return tab;
+}
+
+// The page's service worker as built, and as a later build would be: the
+// same files under another build name.
+const builtWorker = () => readFileSync(`${pageDir()}/sw.js`, 'utf8');
+const laterWorker = () => builtWorker().replace(/(const CACHE = `\$\{PREFIX\})([^`]*)`/, '$1$2-later`');
+
+describe('new builds and copies side by side', () => {
+  test('two copies on one origin keep each other\'s offline copy, a new build of one included', async () => {
+    const copies = await serve(pageDir(), { '/b/sw.js': { type: TYPES['.js'], body: laterWorker } }, ['/a/', '/b/']);
+    const first = await controlled(`${copies.url}a/`);
+    const second = await controlled(`${copies.url}b/`);
+    const names = await first.evaluate(() => caches.keys());
+    assert.equal(names.filter((name) => name.includes(`${copies.url}a/`)).length, 1, names.join(', '));
+    assert.equal(names.filter((name) => name.includes(`${copies.url}b/`)).length, 1, names.join(', '));
+    for (const tab of [first, second]) {
+      await tab.bringToFront();  // a tab behind another is not drawn, so it cannot be clicked
+      await tab.setOfflineMode(true);
+      await tab.reload();
+      await tab.waitForSelector('body[data-ready]');
+      await tab.click('#cmdBard');
+      await tab.waitForSelector('#frmBard:not([hidden])');
+      await tab.setOfflineMode(false);
+      await tab.close();
+    }
+    await copies.close();
+  });
+
+  test('a new build says "A new version is ready"; its Reload button takes it over, keeping the plan', async () => {
+    let worker = builtWorker;
+    const site = await serve(pageDir(), { '/sw.js': { type: TYPES['.js'], body: () => worker() } });
+    const tab = await controlled(`${site.url}#Bard%2020%20Regrowth=12`);
+    assert.equal(await tab.$('#new-version'), null, 'nothing new yet');
+    worker = laterWorker;
+    await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await tab.waitForSelector('#new-version button');
+    assert.equal(await tab.$eval('#new-version', (line) => line.textContent), 'A new version is ready Reload');
+    assert.equal(await tab.$eval('#new-version', (line) => line.getAttribute('role')), 'status');
+    await Promise.all([tab.waitForNavigation(), tab.click('#new-version button')]);
+    await tab.waitForSelector('body[data-ready]');
+    const after = await tab.evaluate(async () => ({
+      names: (await caches.keys()).filter((name) => name.includes(location.origin)),
+      level: document.querySelector('#frmBard [data-name="cmbLevel"]')?.value,
+      offered: document.getElementById('new-version') !== null,
+    }));
+    assert.equal(after.names.length, 1, `the old build's cache is gone: ${after.names.join(', ')}`);
+    assert.match(after.names[0], /-later$/);
+    assert.equal(after.level, '20', 'the plan in the address stays');
+    assert.equal(after.offered, false);
+    await tab.close();
+    await site.close();
   });
 });
 

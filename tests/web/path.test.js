@@ -4,7 +4,8 @@
 // --json` prints for the same plan, and its goal answers are those of
 // `skillcalc-cli --goal --json`; Apply gives the goal's plan as one step.
 // Also: Ctrl+L and the Path button open it from the keyboard, Ctrl+C copies
-// the plan tool's table, and on a narrow screen the table scrolls in its box.
+// the plan tool's table, and on a narrow screen the table scrolls in its box
+// and Apply brings the class panel into view with a confirmation.
 //
 // Exits with 77 (CTest's skip) after one line saying why, only where
 // Chromium cannot start.
@@ -306,6 +307,46 @@ describe('the Path panel on a narrow screen', () => {
     });
     assert.ok(shift.scrolled > 0, 'the table scrolls sideways');
     assert.equal(shift.moved, 0, 'the level column moved with the scroll');
+    await page.setViewport({ width: 1000, height: 800 });
+  });
+
+  test('after Apply the class panel that changed is scrolled into view with a short confirmation', async () => {
+    const code = 'Bard 40 Regrowth=1 Nurture=22 Music=1 Blades=1 Blunts=1';
+    await openPage(`#${encodeURIComponent(code)}`);
+    await page.setViewport({ width: 360, height: 640 });
+    await openPath('Bard');
+    const values = await page.$$eval('#frmBardPath-goal1 option', (options) => options.map((option) => option.value));
+    await page.select('#frmBardPath-goal1', values.find((value) => Number(value) >= 16));
+    // The Apply button in view, so the class panel above it is not.
+    await page.$eval('#frmBardPath .path-answer button', (button) => button.scrollIntoView({ block: 'end' }));
+    const inView = () => page.$eval('#frmBard', (panel) => {
+      const box = panel.getBoundingClientRect();
+      return box.top >= 0 && box.top < innerHeight;
+    });
+    assert.equal(await inView(), false, 'the class panel starts out of view');
+    assert.equal(await page.$('#frmBard .path-applied:not([hidden])'), null);
+    await page.click('#frmBardPath .path-answer button');
+    await page.waitForFunction(() => {
+      const box = document.getElementById('frmBard').getBoundingClientRect();
+      return box.top >= 0 && box.top < innerHeight;
+    }, { timeout: 2000 });
+    const note = await page.$eval('#frmBard .path-applied', (output) => ({
+      text: output.textContent, role: output.getAttribute('role'), hidden: output.hidden }));
+    assert.deepEqual(note, { text: 'Plan applied', role: 'status', hidden: false });
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Apply', 'the focus stays on Apply');
+    await page.setViewport({ width: 1000, height: 800 });
+  });
+
+  test('on a wide screen with the class panel in view, Apply scrolls nothing and adds no confirmation', async () => {
+    await openPage(`#${encodeURIComponent('Bard 40 Regrowth=1 Nurture=22 Music=1 Blades=1 Blunts=1')}`);
+    await page.setViewport({ width: 1600, height: 1200 });
+    await openPath('Bard');
+    const values = await page.$$eval('#frmBardPath-goal1 option', (options) => options.map((option) => option.value));
+    await page.select('#frmBardPath-goal1', values.find((value) => Number(value) >= 16));
+    const before = await page.evaluate(() => scrollY);
+    await page.click('#frmBardPath .path-answer button');
+    assert.equal(await page.evaluate(() => scrollY), before);
+    assert.equal(await page.$('#frmBard .path-applied'), null);
     await page.setViewport({ width: 1000, height: 800 });
   });
 

@@ -6,7 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 
-const TYPES = {
+export const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -16,15 +16,25 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` on a free port; `extra` maps further paths to page texts.
-export function serve(root, extra = {}) {
+// Serves `root` on a free port; `extra` maps further paths to page texts,
+// or to { type, body } where body may be a function asked at each request.
+// Under `mounts` (sub-paths such as '/a/'), each mount serves `root` as a
+// copy of its own.
+export function serve(root, extra = {}, mounts = ['/']) {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path in extra) {
-      response.writeHead(200, { 'content-type': TYPES['.html'], 'cache-control': 'no-store' });
-      response.end(extra[path]);
+      const entry = typeof extra[path] === 'string' ? { type: TYPES['.html'], body: extra[path] } : extra[path];
+      response.writeHead(200, { 'content-type': entry.type, 'cache-control': 'no-store' });
+      response.end(typeof entry.body === 'function' ? entry.body() : entry.body);
       return;
     }
+    const mount = mounts.find((prefix) => path.startsWith(prefix));
+    if (!mount) {
+      response.writeHead(404).end();
+      return;
+    }
+    path = `/${path.slice(mount.length)}`;
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
     if (!file.startsWith(root + sep)) {
       response.writeHead(403).end();

@@ -19,7 +19,9 @@ import { attachPlans } from './plans.js';
 
 // Before the address follows a run of changes (a slider moved key after key).
 const ADDRESS_DELAY = 250;
-const LOAD_FAILED = 'The calculator could not load its core (skillcalc.wasm): serve this folder with any web server, e.g. tools/web.sh, and reload.';
+const NEW_VERSION = 'A new version is ready';
+const RELOAD = 'Reload';
+const LOAD_FAILED = 'The calculator could not load its core (skillcalc.wasm): serve this folder with any web server, and reload.';
 
 const picker = document.getElementById('frmMain');
 const panelsHost = document.getElementById('panels');
@@ -407,5 +409,35 @@ coreReady.then(() => {
   document.body.dataset.failed = String(error?.message ?? error);
 });
 
+// A new build has installed beside the one this page runs: the page says
+// so, and its Reload button lets the new build take over and reloads (the
+// plan is in the address, so it stays).
+function offerNewVersion(worker) {
+  if (document.getElementById('new-version')) return;
+  const line = document.createElement('p');
+  line.id = 'new-version';
+  line.setAttribute('role', 'status');
+  line.append(`${NEW_VERSION} `);
+  const reload = document.createElement('button');
+  reload.type = 'button';
+  reload.textContent = RELOAD;
+  reload.addEventListener('click', () => {
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+    worker.postMessage('take over');
+  });
+  line.append(reload);
+  status.after(line);
+}
+
 // Installed or offline, the page comes from its service worker's cache.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    // Only a page some build already serves has an older version to replace.
+    const offer = (worker) => { if (worker && navigator.serviceWorker.controller) offerNewVersion(worker); };
+    offer(registration.waiting);
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => { if (worker.state === 'installed') offer(worker); });
+    });
+  }).catch(() => {});
+}

@@ -10,6 +10,7 @@
 import { element } from './look.js';
 
 const paths = new WeakMap();  // class panel -> its Path panel, once opened
+const APPLIED_SHOWN = 4000;  // ms the confirmation of an Apply stays
 
 // Sets a cell's text where it differs, so an unchanged cell is not laid out again.
 function write(cell, text) {
@@ -232,7 +233,27 @@ class PathPanel {
   applyGoal(which) {
     const plan = this.goal?.[which];
     const changes = which === 'apply' ? this.goal?.changes : this.goal?.keepingChanges;
-    if (plan?.code && changes) this.panel.loadCode(plan.code);
+    if (!plan?.code || !changes) return;
+    this.panel.loadCode(plan.code);
+    this.confirmApplied();
+  }
+
+  // Where the class panel is out of view (a narrow screen stacks it above
+  // this panel), it is brought into view with a short confirmation; the
+  // focus stays on the Apply button.
+  confirmApplied() {
+    const shown = this.panel.window.getBoundingClientRect();
+    if (shown.top >= 0 && shown.bottom <= innerHeight) return;
+    this.panel.window.scrollIntoView({ block: 'start' });
+    let note = this.panel.window.querySelector('.path-applied');
+    if (!note) {
+      note = element('output', 'path-applied', this.panel.window);
+      note.setAttribute('role', 'status');
+    }
+    note.textContent = this.texts.applied;
+    note.hidden = false;
+    clearTimeout(this.appliedTimer);
+    this.appliedTimer = setTimeout(() => { note.hidden = true; }, APPLIED_SHOWN);
   }
 
   dispose() { this.window.remove(); }
