@@ -645,18 +645,22 @@ PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* c
         return {std::nullopt, "Not a plan code: a code is one line, and this text has several."};
     const PlanWords split = SplitPlanWords(text);
     if (!split.error.empty()) return {std::nullopt, "Not a plan code: " + split.error + "."};
-    if (split.words.empty()) return {std::nullopt, "The text is empty, not a plan code."};
-    if (split.words.size() > kMaxPlanWords)
+    return ReadPlanCodeWords(split.words, classes);
+}
+
+PlanFromCode ReadPlanCodeWords(std::span<const std::string> words, std::span<const ClassProfile* const> classes) {
+    if (words.empty()) return {std::nullopt, "The text is empty, not a plan code."};
+    if (words.size() > kMaxPlanWords)
         return {std::nullopt, "Not a plan code: it has more than " + std::to_string(kMaxPlanWords) + " words."};
-    if (!FindClassProfile(classes, split.words.front()))
-        return {std::nullopt, "Not a plan code: it starts with " + Quoted(split.words.front()) +
+    if (!FindClassProfile(classes, words.front()))
+        return {std::nullopt, "Not a plan code: it starts with " + Quoted(words.front()) +
                                   ", not with a class name (" + ClassNames(classes) + ")."};
-    const PlanRequest request = ReadPlanWords(split.words, classes);
+    const PlanRequest request = ReadPlanWords(words, classes);
     if (!request.error.empty()) {
-        const std::string where = request.errorWord == 0 || request.errorWord > split.words.size()
+        const std::string where = request.errorWord == 0 || request.errorWord > words.size()
                                       ? std::string("In the code")
                                       : "Word " + std::to_string(request.errorWord) + " " +
-                                            Quoted(split.words[request.errorWord - 1]);
+                                            Quoted(words[request.errorWord - 1]);
         return {std::nullopt, where + ": " + request.error + "."};
     }
     PlannerState state = LoadPlanner(*request.profile);

@@ -95,6 +95,10 @@ struct PlanFromCode {
 // error: not a code, unknown class or line, level outside 6 to 50, a refused step.
 PlanFromCode ReadPlanCode(std::string_view code, std::span<const ClassProfile* const> classes);
 
+// The same for a code already split into its words (as SplitPlanWords
+// splits it): every check and refusal after the split.
+PlanFromCode ReadPlanCodeWords(std::span<const std::string> words, std::span<const ClassProfile* const> classes);
+
 // The word as a shell takes it whole: as it is when plain, else quoted.
 std::string ShellQuotedWord(std::string_view word);
 

@@ -28,9 +28,8 @@ std::string_view Trimmed(std::string_view text, bool (*trim)(char)) {
 // A name that passed CheckPlanName, quoted for a message as it is.
 std::string NameInMessage(std::string_view name) { return "'" + std::string(name) + "'"; }
 
-// The code points of well-formed UTF-8 text, or nothing.
-std::optional<std::vector<std::uint32_t>> CodePoints(std::string_view text) {
-    std::vector<std::uint32_t> points;
+// Whether the text is well-formed UTF-8; `points`, when given, gets its code points.
+bool DecodeUtf8(std::string_view text, std::vector<std::uint32_t>* points) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = 0;
@@ -40,18 +39,18 @@ std::optional<std::vector<std::uint32_t>> CodePoints(std::string_view text) {
         else if ((lead & 0xE0) == 0xC0) { length = 2; point = lead & 0x1Fu; lowest = 0x80; }
         else if ((lead & 0xF0) == 0xE0) { length = 3; point = lead & 0x0Fu; lowest = 0x800; }
         else if ((lead & 0xF8) == 0xF0) { length = 4; point = lead & 0x07u; lowest = 0x10000; }
-        else return std::nullopt;
-        if (i + length > text.size()) return std::nullopt;
+        else return false;
+        if (i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
+            if ((next & 0xC0) != 0x80) return false;
             point = (point << 6) | (next & 0x3Fu);
         }
-        if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
-        points.push_back(point);
+        if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        if (points) points->push_back(point);
         i += length;
     }
-    return points;
+    return true;
 }
 
 bool IsControl(std::uint32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
@@ -124,8 +123,12 @@ void ReadPlanLine(PlanFileLine& line, std::string_view text, std::span<const Cla
     if (!name.name) return Unreadable(line, "the plan's name " + Quoted(words.front()) + " cannot be used: " + name.error);
     line.name = *name.name;
     if (words.size() == 1) return Unreadable(line, "the plan " + NameInMessage(line.name) + " has no plan code after its name");
-    const std::string code = JoinedShellWords(std::span<const std::string>(words).subspan(1));
-    const PlanFromCode read = ReadPlanCode(code, classes);
+    const std::span<const std::string> codeWords = std::span<const std::string>(words).subspan(1);
+    const std::string code = JoinedShellWords(codeWords);
+    // The words are split already; only a code too long or of several lines
+    // goes through the whole reader, for its refusal.
+    const bool plain = code.size() <= kMaxPlanCodeLength && code.find_first_of("\r\n") == std::string::npos;
+    const PlanFromCode read = plain ? ReadPlanCodeWords(codeWords, classes) : ReadPlanCode(code, classes);
     if (!read.state) return Unreadable(line, "the plan " + NameInMessage(line.name) + ": " + read.error);
     line.kind = PlanFileLine::Kind::Plan;
     line.plan = Summary(line.name, code, *read.state);
@@ -191,14 +194,14 @@ std::string PlanNameWord(std::string_view name) {
 
 PlanName CheckPlanName(std::string_view name) {
     const std::string_view trimmed = Trimmed(name, IsSpace);
-    const auto points = CodePoints(trimmed);
-    if (!points) return {std::nullopt, "A plan's name must be UTF-8 text."};
-    if (points->empty()) return {std::nullopt, "A plan needs a name."};
-    if (std::any_of(points->begin(), points->end(), IsControl))
+    std::vector<std::uint32_t> points;
+    if (!DecodeUtf8(trimmed, &points)) return {std::nullopt, "A plan's name must be UTF-8 text."};
+    if (points.empty()) return {std::nullopt, "A plan needs a name."};
+    if (std::any_of(points.begin(), points.end(), IsControl))
         return {std::nullopt, "A plan's name cannot hold line breaks, tabs or other control characters."};
-    if (points->size() > kMaxPlanNameLength)
+    if (points.size() > kMaxPlanNameLength)
         return {std::nullopt, "A plan's name has at most " + std::to_string(kMaxPlanNameLength) +
-                                  " characters (this one has " + std::to_string(points->size()) + ")."};
+                                  " characters (this one has " + std::to_string(points.size()) + ")."};
     return {std::string(trimmed), {}};
 }
 
@@ -233,7 +236,7 @@ PlanFile ReadPlanFile(std::string_view text, std::span<const ClassProfile* const
             line.kind = PlanFileLine::Kind::Blank;
         } else if (trimmed.front() == '#') {
             line.kind = PlanFileLine::Kind::Comment;
-        } else if (!CodePoints(content)) {
+        } else if (!DecodeUtf8(content, nullptr)) {
             Unreadable(line, "the line is not UTF-8 text");
         } else {
             ReadPlanLine(line, trimmed, classes);
