@@ -44,7 +44,9 @@ case "$mode" in
         mkdir -p "$bundle_dir"
         archive="$(cd "$bundle_dir" && pwd)/$name.tar.gz"
         # The same files always make the same archive: names sorted, no
-        # owners, one fixed time.
+        # owners, one fixed time, and modes that do not follow the umask of
+        # the build (folders 0755, files 0644: the page holds no program).
+        find "$build/page" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
         tar -C "$build/page" --transform "s,^\.,$name," --sort=name --owner=0 --group=0 --numeric-owner \
             --mtime=@"${SOURCE_DATE_EPOCH:-0}" -cf - . | gzip -9n >"$archive"
         echo "$archive"

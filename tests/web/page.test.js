@@ -207,6 +207,27 @@ describe('the picker', () => {
       'cmdMentalist', 'cmdNightshade', 'cmdWarden', 'cmdHero', 'cmdRanger', 'cmdBlademaster']);
   });
 
+  test('About, after the classes in the keyboard order, names the licence and opens the notices', async () => {
+    const about = await page.$eval('#about', (link) => ({
+      text: link.textContent, tip: link.title, href: link.href,
+      inCaption: link.getBoundingClientRect().bottom <= document.querySelector('#frmMain .caption').getBoundingClientRect().bottom,
+    }));
+    assert.equal(about.text, 'About');
+    assert.match(about.tip, /^skillcalc \d+\.\d+\.\d+ is free software under the GNU General Public License, version 3 or later/);
+    assert.ok(about.inCaption, 'the link stands in the caption bar');
+    await page.focus('#cmdBlademaster');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'about');
+    const served = async (name) => (await fetch(new URL(name, about.href))).text();
+    const notices = await served('NOTICES.txt');
+    for (const notice of ['GNU General Public License', 'Copyright 2013-2022 Niels Lohmann',
+      'Copyright 2010-2022 The Emscripten Authors', 'University of Illinois/NCSA Open Source License']) {
+      assert.ok(notices.includes(notice), `NOTICES.txt holds "${notice}"`);
+    }
+    assert.match(await served('LICENSE'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+    await page.focus('#cmdExit');
+  });
+
   test('the buttons stand top to bottom in picker order, as in the windows', async () => {
     const tops = await page.$$eval('#frmMain [data-class]', (buttons) =>
       buttons.map((b) => [b.dataset.class, b.offsetTop]).sort((a, b) => a[1] - b[1]).map(([name]) => name));
