@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian source and binary packages as Debian's build daemons do,
+# and checks them:
+#   - a clean tree (tools/debian-source.sh) in WORK/ (default build-buildd/);
+#   - dpkg-buildpackage -S, then -b with every test (dh_auto_test runs CTest),
+#     the flags of dpkg-buildflags exported, dh's build folder
+#     obj-DEB_HOST_MULTIARCH/, HOME a folder that does not exist, no network
+#     (its own network namespace with only the loopback), as user nobody;
+#   - every test passes or skips, and each skip's reason is listed;
+#   - the binary package holds the files the CPack package of the same build
+#     holds (plus dh's changelog.Debian.gz), and a -dbgsym package is made;
+#   - lintian --pedantic on both .changes: no error, no warning.
+# Run as root, the build drops to nobody in a namespace without network;
+# run as another user, it builds as that user, with the network it has
+# (an unprivileged user cannot leave the network; it says so).
+# Usage: tools/buildd-check.sh [WORK]    (SKILLCALC_JOBS=N: parallel jobs)
+# Exit status: 0 passed; 1 a check failed; 77 refused (tools missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+say() { echo "buildd-check.sh: $*"; }
+fail() { say "FAIL: $*"; exit 1; }
+for tool in dpkg-buildpackage dh dpkg-architecture cpack; do
+    command -v "$tool" >/dev/null || { say "refused: $tool is not installed (tools/install-deps.sh package)"; exit 77; }
+done
+
+work=${1:-build-buildd}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+tree=$(tools/debian-source.sh "$work")
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+jobs=${SKILLCALC_JOBS:-$(nproc)}
+
+# The build daemon's environment: nothing of ours but PATH, a HOME that does
+# not exist, a plain locale, and the build flags.
+home=/nonexistent/skillcalc-buildd-home
+environment=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" LANG=C.UTF-8 LC_ALL=C.UTF-8
+    DEB_BUILD_OPTIONS="parallel=$jobs")
+while IFS= read -r line; do environment+=("$line"); done < <(cd "$tree" && dpkg-buildflags --export=sh | sed -n 's/^export \([A-Z]*\)="\(.*\)"$/\1=\2/p')
+as_builder=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody:nogroup "$work"
+    # A namespace of its own with the loopback up (the tests serve on
+    # 127.0.0.1) and no other interface; then user nobody.
+    as_builder=(unshare --net -- sh -c 'ip link set lo up && exec "$@"' sh
+        setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all)
+    say "building as user nobody, without network"
+else
+    say "building as $(id -un), with this user's network: only root can start a build without network and as nobody"
+fi
+build() {  # build LOG ARGS...: dpkg-buildpackage in the tree
+    local log=$1; shift
+    (cd "$tree" && "${as_builder[@]}" "${environment[@]}" dpkg-buildpackage -us -uc "$@") >"$log" 2>&1 || {
+        tail -n 80 "$log"
+        fail "dpkg-buildpackage $* failed; the whole log is $log"
+    }
+}
+
+say "source package (dpkg-buildpackage -S)"
+build "$work/source.log" -S
+say "binary packages with every test (dpkg-buildpackage -b, in obj-$multiarch/)"
+build "$work/binary.log" -b
+obj=$tree/obj-$multiarch
+[ -d "$obj" ] || fail "no build folder obj-$multiarch/"
+grep -h '^skipped: ' "$obj/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u | sed 's/^/  /' || true
+grep -q 'FLAGS' "$obj/CMakeCache.txt" && grep -q -- '-ffile-prefix-map' "$obj/CMakeCache.txt" ||
+    fail "the build did not take dpkg-buildflags' flags"
+
+version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$work/skillcalc_${version}_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb")"
+[ -f "$work/skillcalc-dbgsym_${version}_$arch.deb" ] || fail "no debug-symbol package skillcalc-dbgsym_${version}_$arch.deb"
+
+# The files of the CPack package of the same build, against dh's.
+files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort; }
+(cd "$obj" && cpack -G DEB -B "$work/cpack" >/dev/null) || fail "cpack could not package the build"
+cpack_deb=("$work"/cpack/skillcalc_*.deb)
+differs=$(diff <(files "${cpack_deb[0]}"; echo /usr/share/doc/skillcalc/changelog.Debian.gz) <(files "$deb") | grep '^[<>]' || true)
+[ -z "$differs" ] || fail "the files of the CPack package (<, with dh's changelog.Debian.gz) and of the dh package (>) differ:
+$differs"
+say "$(basename "$deb"): the files of the CPack package, and changelog.Debian.gz"
+
+if command -v lintian >/dev/null; then
+    for changes in "$work"/skillcalc_"${version}"_source.changes "$work"/skillcalc_"${version}"_"$arch".changes; do
+        lint_status=0
+        lint=$(lintian --pedantic --display-info --fail-on error,warning "$changes" 2>&1) || lint_status=$?
+        lint=$(grep -v '^running with root privileges' <<<"$lint" || true)
+        [ "$lint_status" -eq 0 ] && ! grep -Eq '^[EW]: ' <<<"$lint" ||
+            { printf '%s\n' "$lint"; fail "lintian reports errors or warnings on $(basename "$changes") (status $lint_status)"; }
+        [ -z "$lint" ] || printf '%s\n' "$lint" | sed 's/^/  /'
+    done
+    say "lintian --pedantic: no error, no warning"
+else
+    say "lintian is not installed (tools/install-deps.sh package): the packages are not linted"
+fi
+say "passed"
