@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole page, as a browser downloads it, stays small: every file of the
-// built page folder, gzip-compressed one by one, adds up to under 120 kB.
-// The licence texts behind About (LICENSE, NOTICES.txt: about 20 kB) are
-// not counted: they are the texts the page must carry, not code or looks,
-// and no part of the page waits for them.
+// The page, as a browser downloads it before it works, stays small: every
+// file of the built page folder, gzip-compressed one by one, adds up to
+// under 120 kB. The licence texts behind About (LICENSE and NOTICES.txt,
+// about 20 kB) are left out of the sum: nothing on the page waits for
+// them; they are fetched only when About is followed, or by the service
+// worker in the background, after the page has started, to keep them for
+// a visit without network.
 
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
