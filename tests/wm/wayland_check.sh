@@ -7,6 +7,10 @@
 # chose is kept.
 # Each weston gets a runtime folder of its own, so its Wayland socket is
 # private; weston picks a free X display number itself.
+# No pointer input is sent: weston's headless backend has no pointer, and
+# its Xwayland (22.1) crashes on an XTEST pointer motion (xdotool mousemove
+# or click), which ends every X client's connection; keys sent to a window
+# (xdotool key --window) reach it.
 # Usage: wayland_check.sh PATH_TO_SKILLCALC
 # Exits 77 (skipped) when weston, Xwayland or Qt's Wayland platform is
 # missing, or weston cannot start here.
