@@ -300,6 +300,15 @@ describe('a plan of every class, step by step, shows what the plan tool answers'
   }
 });
 
+// A class button shows its panel, whose level field takes the focus after
+// the frame that shows it. Keys and drags wait for that: on a loaded machine
+// the late focus would take a key meant for a slider, or end a drag (a
+// slider that loses the focus lets go of its thumb).
+async function openClass(name) {
+  await page.click(`#cmd${name}`);
+  await page.waitForFunction((id) => document.activeElement?.id === id, {}, `frm${name}-cmbLevel`);
+}
+
 describe('the panels', () => {
   before(() => openPage());
 
@@ -314,7 +323,7 @@ describe('the panels', () => {
   for (const [name, what, level, moves, red, lastLevel, pointsLeft] of redPlans) {
     test(`red texts: ${name}, ${what}`, async () => {
       const cls = classOf(name);
-      await page.click(`#cmd${name}`);
+      await openClass(name);
       await page.select(`#frm${name} select`, level);
       const commands = [`open ${name}`, `level ${level}`];
       for (const [line, keys] of moves) {
@@ -342,7 +351,7 @@ describe('the panels', () => {
   }
 
   test('a dragged thumb recalculates nothing until it is let go, then once', async () => {
-    await page.click('#cmdBlademaster');
+    await openClass('Blademaster');
     await page.select('#frmBlademaster select', '50');
     const cls = classOf('Blademaster');
     const slider = `#frmBlademaster [data-name="${cls.lines[0].sliderName}"]`;
@@ -350,14 +359,18 @@ describe('the panels', () => {
     const thumb = await thumbPoint(slider);
     await page.mouse.move(thumb.x, thumb.y);
     await page.mouse.down();
-    await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
-    assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
-    const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
-    const under = await page.$eval(slider, (input) => Number(input.value));
-    assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
-    await settle();
-    const fragment = await page.evaluate(() => location.hash);
-    await page.mouse.up();
+    let fragment;
+    try {
+      await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
+      assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
+      const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
+      const under = await page.$eval(slider, (input) => Number(input.value));
+      assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
+      await settle();
+      fragment = await page.evaluate(() => location.hash);
+    } finally {
+      await page.mouse.up();  // a failed check leaves no button held for the next test
+    }
     await settle();
     const value = await page.$eval(slider, (input) => input.value);
     assert.notEqual(value, '1');
@@ -368,7 +381,7 @@ describe('the panels', () => {
   });
 
   test('tooltips say what limits each slider and what points left is made of', async () => {
-    await page.click('#cmdWarden');
+    await openClass('Warden');
     const tip = (control) => page.$eval(`#frmWarden [data-name="${control}"]`, (element) => element.title);
     const lines = classOf('Warden').lines;
     const parry = lines.find((line) => line.caption === 'Parry');
@@ -379,7 +392,7 @@ describe('the panels', () => {
   });
 
   test('a box with an explanation opens a modal dialog with its title and text; OK closes it', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.click(`#frmBard [data-name="${classOf('Bard').lines[0].boxName}"]`);
     await page.waitForSelector('dialog[open]');
     const [explanation] = nativeStates(['open Bard', 'explain 1']).slice(1);
@@ -399,20 +412,20 @@ describe('the panels', () => {
       .find(([, line]) => !line.hasExplanation);
     assert.ok(found, 'some line has no explanation');
     const [name, { boxName: box }] = found;
-    await page.click(`#cmd${name}`);
+    await openClass(name);
     await page.click(`#frm${name} [data-name="${box}"]`);
     assert.equal(await page.$eval('dialog', (d) => d.open), false);
   });
 
   test('a class button hides its own panel, another class takes its place, and a hidden plan is kept', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.select('#frmBard select', '50');
     const before = await shown('Bard');
     await page.click('#cmdBard');
     assert.equal((await shown('Bard')).visible, false);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     assert.deepEqual(await shown('Bard'), before);
-    await page.click('#cmdHero');
+    await openClass('Hero');
     assert.equal((await shown('Bard')).visible, false);
     assert.equal(await page.$$eval('.panel:not([hidden])', (list) => list.length), 1);
     const place = await page.evaluate(() => {
@@ -424,18 +437,18 @@ describe('the panels', () => {
   });
 
   test("a panel's close button discards its plan; its class starts again at level 6", async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     const closed = await page.$('#frmBard');
     await page.click('#frmBard .close');
     assert.equal(await closed.evaluate((panel) => panel.isConnected), false);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     const view = await shown('Bard');
     assert.equal(view.field, '6');
     assert.equal(view.total, '23');
   });
 
   test('Enter with the focus on no control of a panel keeps every plan: a panel has no default button', async () => {
-    if (!(await shown('Bard')).visible) await page.click('#cmdBard');
+    if (!(await shown('Bard')).visible) await openClass('Bard');
     const label = await page.$$eval('#frmBard .label', (labels) => labels.findIndex((l) => l.textContent === 'Skills Available'));
     await (await page.$$('#frmBard .label'))[label].click();
     assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
@@ -447,13 +460,13 @@ describe('the panels', () => {
     const visible = () => page.$$eval('.panel:not([hidden])', (list) => list.length);
     await page.click('#cmdExit');
     assert.equal(await visible(), 0);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     assert.equal((await shown('Bard')).field, '6');
     await page.click('#cmdBard');
     await page.focus('#cmdExit');
     await page.keyboard.press('Enter');
     assert.equal(await visible(), 0);
-    await page.click('#cmdHero');
+    await openClass('Hero');
     await page.focus('#cmdBard');
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyX');
