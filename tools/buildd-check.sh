@@ -4,12 +4,15 @@
 # and checks them:
 #   - a clean tree (tools/debian-source.sh) in WORK/ (default build-buildd/);
 #   - dpkg-buildpackage -S, then -b with every test (dh_auto_test runs CTest),
-#     the flags of dpkg-buildflags exported, dh's build folder
+#     the flags of dpkg-buildflags (for the package's own
+#     DEB_BUILD_MAINT_OPTIONS) exported, dh's build folder
 #     obj-DEB_HOST_MULTIARCH/, HOME a folder that does not exist, no network
 #     (its own network namespace with only the loopback), as user nobody;
 #   - every test passes or skips, and each skip's reason is listed;
 #   - the binary package holds the files the CPack package of the same build
-#     holds (plus dh's changelog.Debian.gz), and a -dbgsym package is made;
+#     holds (plus dh's changelog.Debian.gz), and the -dbgsym package holds
+#     both programs' debug symbols, found by their build IDs; both
+#     programs have full RELRO and are PIE;
 #   - lintian --pedantic on both .changes: no error, no warning.
 # Run as root, the build drops to nobody in a namespace without network;
 # run as another user, it builds as that user, with the network it has
@@ -38,7 +41,13 @@ jobs=${SKILLCALC_JOBS:-$(nproc)}
 home=/nonexistent/skillcalc-buildd-home
 environment=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" LANG=C.UTF-8 LC_ALL=C.UTF-8
     DEB_BUILD_OPTIONS="parallel=$jobs")
-while IFS= read -r line; do environment+=("$line"); done < <(cd "$tree" && dpkg-buildflags --export=sh | sed -n 's/^export \([A-Z]*\)="\(.*\)"$/\1=\2/p')
+# The flags are those dpkg-buildflags gives for the package's own
+# DEB_BUILD_MAINT_OPTIONS (debian/rules: hardening=+all, which adds bindnow):
+# flags in the environment win over the ones dh would compute, so flags
+# exported without them would build the package without full RELRO.
+maint_options=$(sed -n 's/^export DEB_BUILD_MAINT_OPTIONS *= *//p' "$tree/debian/rules")
+while IFS= read -r line; do environment+=("$line"); done < <(cd "$tree" &&
+    DEB_BUILD_MAINT_OPTIONS=$maint_options dpkg-buildflags --export=sh | sed -n 's/^export \([A-Z]*\)="\(.*\)"$/\1=\2/p')
 as_builder=()
 if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody:nogroup "$work"
@@ -72,13 +81,30 @@ version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb=$work/skillcalc_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb")"
-[ -f "$work/skillcalc-dbgsym_${version}_$arch.deb" ] || fail "no debug-symbol package skillcalc-dbgsym_${version}_$arch.deb"
+dbgsym=$work/skillcalc-dbgsym_${version}_$arch.deb
+[ -f "$dbgsym" ] || fail "no debug-symbol package $(basename "$dbgsym")"
+# Each program's debug symbols are in the -dbgsym package, under its build ID.
+unpacked=$work/unpacked
+rm -rf "$unpacked" && dpkg-deb -x "$deb" "$unpacked"
+debug_files=$(dpkg-deb -c "$dbgsym")
+for program in skillcalc skillcalc-cli; do
+    id=$(readelf -n "$unpacked/usr/bin/$program" | sed -n 's/^ *Build ID: *//p')
+    [ -n "$id" ] || fail "/usr/bin/$program has no build ID"
+    # Debian's hardening as the project's own release builds have it: full
+    # RELRO (read-only relocations, bound at start-up) and PIE.
+    readelf -lW "$unpacked/usr/bin/$program" | grep -q GNU_RELRO &&
+        readelf -d "$unpacked/usr/bin/$program" | grep -q 'FLAGS_1.*NOW.*PIE' ||
+        fail "/usr/bin/$program is not built with full RELRO and as PIE"
+    grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug$" <<<"$debug_files" ||
+        fail "$(basename "$dbgsym") holds no debug symbols for /usr/bin/$program (build ID $id)"
+done
+say "$(basename "$dbgsym"): the debug symbols of both programs"
 
 # The files of the CPack package of the same build, against dh's.
-files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort; }
+files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort; }
 (cd "$obj" && cpack -G DEB -B "$work/cpack" >/dev/null) || fail "cpack could not package the build"
 cpack_deb=("$work"/cpack/skillcalc_*.deb)
-differs=$(diff <(files "${cpack_deb[0]}"; echo /usr/share/doc/skillcalc/changelog.Debian.gz) <(files "$deb") | grep '^[<>]' || true)
+differs=$(diff <({ files "${cpack_deb[0]}"; echo /usr/share/doc/skillcalc/changelog.Debian.gz; } | LC_ALL=C sort) <(files "$deb") | grep '^[<>]' || true)
 [ -z "$differs" ] || fail "the files of the CPack package (<, with dh's changelog.Debian.gz) and of the dh package (>) differ:
 $differs"
 say "$(basename "$deb"): the files of the CPack package, and changelog.Debian.gz"
