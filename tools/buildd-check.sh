@@ -77,7 +77,7 @@ say "binary packages with every test (dpkg-buildpackage -b, in obj-$multiarch/)"
 build "$work/binary.log" -b
 obj=$tree/obj-$multiarch
 [ -d "$obj" ] || fail "no build folder obj-$multiarch/"
-grep -h '^skipped: ' "$obj/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u | sed 's/^/  /' || true
+grep -hE '^(skipped|[a-z_-]+\.sh: refused): ' "$obj/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u | sed 's/^/  /' || true
 grep -q 'FLAGS' "$obj/CMakeCache.txt" && grep -q -- '-ffile-prefix-map' "$obj/CMakeCache.txt" ||
     fail "the build did not take dpkg-buildflags' flags"
 

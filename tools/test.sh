@@ -41,7 +41,7 @@ export QT_QPA_PLATFORM=offscreen
 run_tests() {
     local status=0
     ctest --test-dir "$1" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}" || status=$?
-    grep -h '^skipped: ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
+    grep -hE '^(skipped|[a-z_-]+\.sh: refused): ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
     return "$status"
 }
 
