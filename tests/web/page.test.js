@@ -499,7 +499,7 @@ describe('plans as links and on the clipboard', () => {
   });
 
   test('the fragment follows every change, and opening the link shows the same plan', async () => {
-    await page.click('#cmdWarden');
+    await openClass('Warden');
     assert.equal(await fragmentCode(), 'Warden 6 Regrowth=1 Nurture=1 Blades=1 Blunts=1', 'Parry is closed at 6');
     await page.select('#frmWarden select', '40');
     await page.focus('#frmWarden [data-name="sldBlades"]');
@@ -615,7 +615,7 @@ describe('plans as links and on the clipboard', () => {
   });
 
   test('Ctrl+C copies the code, Ctrl+Shift+C the table; Ctrl+V in the picker shows the copied plan', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.select('#frmBard select', '20');
     await page.focus('#frmBard [data-name="sldMusic"]');
     await page.keyboard.press('End');
