@@ -137,13 +137,19 @@ function(skillcalc_news_wrap text first rest width out)
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# skillcalc_news_changelog(PREFIX PACKAGE MAINTAINER OUT): the releases read by
-# skillcalc_read_news as a Debian changelog.
+# skillcalc_news_changelog(PREFIX PACKAGE MAINTAINER OUT [REVISION]): the
+# releases read by skillcalc_read_news as a Debian changelog; with REVISION
+# each version gets that Debian revision ("1.1.0-1"), as the source
+# package's debian/changelog has it.
 function(skillcalc_news_changelog prefix package maintainer out)
+    set(revision "")
+    if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "")
+        set(revision "-${ARGV4}")
+    endif()
     set(text "")
     math(EXPR last "${${prefix}_COUNT} - 1")
     foreach(release RANGE ${last})
-        string(APPEND text "${package} (${${prefix}_${release}_VERSION}) unstable; urgency=medium\n\n")
+        string(APPEND text "${package} (${${prefix}_${release}_VERSION}${revision}) unstable; urgency=medium\n\n")
         foreach(item IN LISTS ${prefix}_${release}_ITEMS)
             string(REPLACE "`" "" item "${item}")
             skillcalc_news_wrap("${item}" "  * " "    " 79 wrapped)
@@ -183,12 +189,20 @@ endfunction()
 # Run as a script (cmake -P) at build time: writes the changelog and the
 # metainfo from NEWS.
 #   -DNEWS=FILE -DPACKAGE=NAME -DMAINTAINER=TEXT -DCHANGELOG=OUT
-#   -DMETAINFO_IN=TEMPLATE -DMETAINFO=OUT (the template's @RELEASES@ is replaced)
+#   [-DREVISION=N] (the Debian revision of every version, for debian/changelog)
+#   [-DMETAINFO_IN=TEMPLATE -DMETAINFO=OUT] (the template's @RELEASES@ is replaced)
+# debian/changelog is this changelog with revision 1, kept in the tree since
+# dpkg-buildpackage reads it before anything is built:
+#   cmake -DNEWS=NEWS.md -DPACKAGE=skillcalc "-DMAINTAINER=..." -DREVISION=1 \
+#         -DCHANGELOG=debian/changelog -P cmake/News.cmake
+# (the test debian_changelog says when it is due, with the exact command).
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     skillcalc_read_news(${NEWS} news)
-    skillcalc_news_changelog(news ${PACKAGE} "${MAINTAINER}" changelog)
+    skillcalc_news_changelog(news ${PACKAGE} "${MAINTAINER}" changelog "${REVISION}")
     file(WRITE ${CHANGELOG} "${changelog}")
-    skillcalc_news_releases_xml(news "    " RELEASES)
-    string(REGEX REPLACE "\n$" "" RELEASES "${RELEASES}")
-    configure_file(${METAINFO_IN} ${METAINFO} @ONLY)
+    if(METAINFO)
+        skillcalc_news_releases_xml(news "    " RELEASES)
+        string(REGEX REPLACE "\n$" "" RELEASES "${RELEASES}")
+        configure_file(${METAINFO_IN} ${METAINFO} @ONLY)
+    endif()
 endif()

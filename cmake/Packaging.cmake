@@ -36,8 +36,22 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 # (CPack writes these into its configuration unescaped: brackets, not backslashes.)
 string(REPLACE "." "[.]" source_root "${PROJECT_SOURCE_DIR}")
 string(REPLACE "+" "[+]" source_root "${source_root}")
+# Left out besides: every build folder a packager makes (obj-ARCH/ of dh,
+# debhelper's scratch files and staged package trees under debian/), and
+# this build tree itself wherever it lies in the source, so the package
+# never takes a test's run files (sockets, logs) with it.
 set(CPACK_SOURCE_IGNORE_FILES "^${source_root}/[.]git/" "^${source_root}/[.]git$" "^${source_root}/build[^/]*/"
+    "^${source_root}/obj-[^/]*/" "^${source_root}/debian/[.]debhelper/" "^${source_root}/debian/tmp/"
+    "^${source_root}/debian/${CPACK_PACKAGE_NAME}(-dbgsym)?/" "^${source_root}/debian/files$"
+    "^${source_root}/debian/[^/]*[.]substvars$" "^${source_root}/debian/[^/]*[.]debhelper[.]log$"
+    "^${source_root}/debian/debhelper-build-stamp$"
     "^${source_root}/dist/" "/node_modules/" "[.]user$" "~$")
+string(FIND "${PROJECT_BINARY_DIR}/" "${PROJECT_SOURCE_DIR}/" binary_in_source)
+if(binary_in_source EQUAL 0 AND NOT PROJECT_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+    string(REPLACE "." "[.]" binary_root "${PROJECT_BINARY_DIR}")
+    string(REPLACE "+" "[+]" binary_root "${binary_root}")
+    list(APPEND CPACK_SOURCE_IGNORE_FILES "^${binary_root}/")
+endif()
 # The /usr prefix is the binary package's; the source package has its files
 # at the top of its folder.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProject.cmake)

@@ -41,6 +41,10 @@ groups[screenshots]="xvfb xauth openbox xdotool x11-utils imagemagick"
 # Building the Debian package (dpkg-shlibdeps, file), checking it with
 # Debian's checker and checking it installed.
 groups[package]="dpkg-dev file lintian hicolor-icon-theme desktop-file-utils man-db"
+# The source package (debhelper's dh), the archive-like build (a network
+# namespace with its loopback up: ip; the build as user nobody: setpriv),
+# and what tells where two builds differ.
+groups[package]+=" debhelper iproute2 util-linux diffoscope-minimal"
 # Building and serving the browser edition: the WebAssembly compiler (its
 # tools need Debian's acorn), the JSON headers, and a static file server.
 groups[web]="emscripten node-acorn nlohmann-json3-dev cmake python3"

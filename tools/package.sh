@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks it with lintian (any error or warning
-# fails), installs it on this machine with dpkg, checks that its files are
+# Builds the Debian source and binary packages with dpkg-buildpackage from a
+# clean tree, checks them with lintian (any error or warning fails), installs
+# the binary package on this machine with dpkg, checks that its files are
 # where the desktop looks for them, purges it again and checks that nothing
 # is left behind. Needs root, or sudo.
 #
-# Usage: tools/package.sh                 build the programs into build-package/
-#                                         (or $SKILLCALC_PACKAGE_BUILD_DIR) first
-#        tools/package.sh --use-build DIR package DIR as it is built, install no
-#                                         Debian packages, and run only as root
-#                                         (how CTest runs it)
-# The package is left in the build directory's package/ folder.
+# Usage: tools/package.sh                 dpkg-buildpackage in build-package/
+#                                         (or $SKILLCALC_PACKAGE_BUILD_DIR), without
+#                                         the tests (tools/buildd-check.sh builds
+#                                         with them); packages in its package/
+#        tools/package.sh --use-build DIR the quick package of the README's
+#                                         Install section: cpack of DIR as it is
+#                                         built, install no Debian packages, and
+#                                         run only as root (how CTest runs it)
+# Both packages hold the same files (tools/buildd-check.sh compares them);
+# this script checks each the same way once built.
 # Exit status: 0 all checks passed; 1 a check failed; 2 usage error;
 # 77 refused to run here (no root or sudo, tools missing, or skillcalc is
 # already installed on this machine).
@@ -50,8 +55,6 @@ if [ -n "$use_build" ]; then
 else
     tools/install-deps.sh build package
     build=${SKILLCALC_PACKAGE_BUILD_DIR:-build-package}
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKILLCALC_BUILD_TESTS=OFF -DSKILLCALC_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}"
 fi
 
 # One check at a time on this machine: another run would see our install as
@@ -65,25 +68,39 @@ case "$status" in
 *) refuse "skillcalc is already known to dpkg on this machine (status '${status% }'). This check installs and purges its own build, so it will not touch that one; remove it first (sudo apt-get purge skillcalc) or run the check elsewhere." ;;
 esac
 
-say "building the package in $build/package"
 rm -rf "$build/package"
-log=$(cd "$build" && cpack -G DEB -B package 2>&1) || fail "cpack could not build the package:
+if [ -n "$use_build" ]; then
+    say "building the package in $build/package (cpack)"
+    log=$(cd "$build" && cpack -G DEB -B package 2>&1) || fail "cpack could not build the package:
 $log"
+    lint_target=("$build"/package/skillcalc_*.deb)
+else
+    # dpkg-buildpackage writes beside the tree: the clean tree and every
+    # package it makes are in package/.
+    say "building the source and binary packages in $build/package (dpkg-buildpackage)"
+    tree=$(tools/debian-source.sh "$build/package")
+    (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=${SKILLCALC_JOBS:-$(nproc)}" DEB_BUILD_PROFILES=nocheck \
+        dpkg-buildpackage -us -uc) >"$build/package/build.log" 2>&1 ||
+        { tail -n 40 "$build/package/build.log"; fail "dpkg-buildpackage failed (log: $build/package/build.log)"; }
+    lint_target=("$build"/package/skillcalc_*_"$(dpkg-architecture -qDEB_HOST_ARCH)".changes)
+fi
 debs=("$build"/package/skillcalc_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $build/package"
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skillcalc .deb in $build/package"
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 say "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 
-# Debian's checker, with the pedantic tags too. Every informational and
-# pedantic tag is fixed or overridden with its reason (data/lintian-overrides).
+# Debian's checker, with the pedantic tags too, on the .changes (source and
+# binaries) or on the CPack package. Every informational and pedantic tag of
+# the binary is fixed or overridden with its reason (data/lintian-overrides).
 # (Under CTest, where the package group may not be installed, a missing
 # lintian leaves the rest of the check to run; run alone, this script
 # installs it.)
 if command -v lintian >/dev/null; then
-    say "lintian --pedantic $(basename "$deb")"
+    say "lintian --pedantic $(basename "${lint_target[0]}")"
     lint_status=0
-    lint=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || lint_status=$?
+    lint=$(lintian --pedantic --display-info --fail-on error,warning "${lint_target[0]}" 2>&1) || lint_status=$?
+    lint=$(grep -v '^running with root privileges' <<<"$lint" || true)
     [ -z "$lint" ] || printf '%s\n' "$lint"
     ! grep -Eq '^[EW]: ' <<<"$lint" && [ "$lint_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lint_status)"
 else
@@ -103,6 +120,8 @@ for size in "${sizes[@]}"; do expected+=("/usr/share/icons/hicolor/${size}x${siz
 expected+=("/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/skillcalc-cli.1.gz
     /usr/share/man/man1/skillcalc.1.gz "/usr/share/metainfo/$id.metainfo.xml"
     /usr/share/doc/skillcalc/changelog.gz /usr/share/doc/skillcalc/copyright /usr/share/lintian/overrides/skillcalc)
+# dh's package adds the Debian changelog.
+[ -n "$use_build" ] || expected+=(/usr/share/doc/skillcalc/changelog.Debian.gz)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "${files[@]}") ||
     fail "the package's files differ from the expected list (< expected, > in the package)"
 
@@ -140,7 +159,8 @@ for program in /usr/bin/skillcalc /usr/bin/skillcalc-cli; do
     [ -x "$program" ] || fail "$program is not executable"
     ! ldd "$program" | grep -q 'not found' || fail "$program lacks libraries: $(ldd "$program" | grep 'not found')"
 done
-[ "$(/usr/bin/skillcalc-cli --version)" = "skillcalc-cli $version" ] || fail "skillcalc-cli --version does not say $version"
+# The program's version is the upstream one, without the Debian revision.
+[ "$(/usr/bin/skillcalc-cli --version)" = "skillcalc-cli ${version%-*}" ] || fail "skillcalc-cli --version does not say ${version%-*}"
 [ "$(command -v skillcalc)" = /usr/bin/skillcalc ] || fail "skillcalc is not found on PATH as /usr/bin/skillcalc"
 
 # The icon theme looks only in the folders its index lists.

@@ -4,7 +4,7 @@
 # commit checked out, which must have no uncommitted or untracked changes:
 #   skillcalc-VERSION.tar.gz        the source: exactly the tracked files
 #                                   (git archive), under skillcalc-VERSION/
-#   skillcalc_VERSION_ARCH.deb      the Debian package, built from that
+#   skillcalc_VERSION-REVISION_ARCH.deb  the Debian package, built from that
 #                                   tarball by tools/package.sh (lintian clean,
 #                                   installed, checked and purged again)
 #   skillcalc-web-VERSION.tar.gz    the browser page's files (tools/web.sh
@@ -57,8 +57,8 @@ tree=$work/skillcalc-$version
 
 say "Debian package (tools/package.sh in the unpacked tarball)"
 (cd "$tree" && tools/package.sh) || fail "tools/package.sh failed"
-debs=("$tree"/build-package/package/skillcalc_"$version"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "tools/package.sh left no skillcalc_${version}_*.deb"
+debs=("$tree"/build-package/package/skillcalc_"$version"-*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "tools/package.sh left no skillcalc_${version}-REVISION_*.deb"
 cp "${debs[0]}" "$dist/"
 
 say "browser bundle (tools/web.sh --bundle in the unpacked tarball)"

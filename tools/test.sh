@@ -9,7 +9,12 @@
 #                 there; any sanitizer report fails the step;
 #              3. the core and the classes compiled against LLVM's C++ library
 #                 (build-libcxx/);
-#              4. every libFuzzer target for 30 s (tools/fuzz.sh, build-fuzz/).
+#              4. every libFuzzer target for 30 s (tools/fuzz.sh, build-fuzz/);
+#              5. the Debian source and binary packages built as the archive's
+#                 build daemons build them, with every test (tools/buildd-check.sh,
+#                 build-buildd/);
+#              6. the binary packages built twice, byte for byte the same
+#                 (tools/reproducible-check.sh, build-reproducible/).
 #   --quick    step 1 only, for a quick check while developing.
 # Every build treats compiler warnings as errors.
 set -euo pipefail
@@ -36,7 +41,7 @@ export QT_QPA_PLATFORM=offscreen
 run_tests() {
     local status=0
     ctest --test-dir "$1" --output-on-failure -j "${SKILLCALC_JOBS:-$(nproc)}" || status=$?
-    grep -h '^skipped: ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
+    grep -hE '^(skipped|[a-z_-]+\.sh: refused): ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
     return "$status"
 }
 
@@ -84,13 +89,25 @@ fuzz_targets() {
     tools/fuzz.sh 30
 }
 
+# ---- 5. the Debian packages as the archive builds them ----
+archive_build() {
+    tools/buildd-check.sh build-buildd
+}
+
+# ---- 6. two builds, the same packages ----
+reproducible_packages() {
+    tools/reproducible-check.sh build-reproducible
+}
+
 if $quick; then
     tools/install-deps.sh build test web  # web: the browser edition and its tests
     step "GCC build and tests" gcc_build_and_tests
     exit 0
 fi
-tools/install-deps.sh build test web sanitize libcxx
+tools/install-deps.sh build test web sanitize libcxx package
 step "GCC build and tests" gcc_build_and_tests
 step "Sanitizer build (clang) and tests" sanitizer_build_and_tests
 step "Core and classes with LLVM's C++ library" libcxx_core
 step "Fuzz targets, 30 s each" fuzz_targets
+step "Debian packages built as the archive builds them" archive_build
+step "Reproducible Debian packages" reproducible_packages

@@ -27,7 +27,14 @@ build="${SKILLCALC_WEB_BUILD_DIR:-build-web}"
 node_packages="$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")/.."
 export NODE_PATH="$(cd "$node_packages" && pwd)${NODE_PATH:+:$NODE_PATH}"
 
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+# The host's compiler flags are not the page's: a packager's CFLAGS, CXXFLAGS,
+# LDFLAGS and CPPFLAGS (dpkg-buildflags: stack protector, fortify, relro)
+# name host libraries and options that the WebAssembly linker lacks
+# (__stack_chk_guard). The nested build starts from none of them, and its
+# own flags are set here and in the project's EMSCRIPTEN branch.
+unset CFLAGS CXXFLAGS LDFLAGS CPPFLAGS
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= >/dev/null
 cmake --build "$build" -j "${SKILLCALC_JOBS:-$(nproc)}" >&2
 case "$mode" in
     build) exit 0 ;;
@@ -37,7 +44,9 @@ case "$mode" in
         mkdir -p "$bundle_dir"
         archive="$(cd "$bundle_dir" && pwd)/$name.tar.gz"
         # The same files always make the same archive: names sorted, no
-        # owners, one fixed time.
+        # owners, one fixed time, and modes that do not follow the umask of
+        # the build (folders 0755, files 0644: the page holds no program).
+        find "$build/page" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
         tar -C "$build/page" --transform "s,^\.,$name," --sort=name --owner=0 --group=0 --numeric-owner \
             --mtime=@"${SOURCE_DATE_EPOCH:-0}" -cf - . | gzip -9n >"$archive"
         echo "$archive"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -79,7 +80,7 @@ private:
     };
 
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) NoDisplay();
+        if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) NoPlatform(text);
         bool held = false;
         {
             const std::lock_guard lock(s_mutex);
@@ -92,6 +93,53 @@ private:
             s_previous(type, context, text);
         else if (type == QtFatalMsg)
             Release();  // any other fatal message goes out at once, with what came before it
+    }
+
+    // The platform asked for that Qt has no plugin for, from Qt's held
+    // warning ('Could not find the Qt platform plugin "NAME" in ...'), or
+    // empty when every plugin asked for is installed.
+    static std::string MissingPlugin() {
+        static const QLatin1String kMissing("Could not find the Qt platform plugin \"");
+        const std::lock_guard lock(s_mutex);
+        for (const Held& message : s_held) {
+            const qsizetype start = message.text.indexOf(kMissing);
+            if (start < 0) continue;
+            const qsizetype from = start + kMissing.size();
+            const qsizetype end = message.text.indexOf(QLatin1Char('"'), from);
+            if (end > from) return message.text.mid(from, end - from).toStdString();
+        }
+        return {};
+    }
+
+    // Qt's fatal message ends with the plugins it has: "Available platform
+    // plugins are: eglfs, ..., xcb."
+    static std::string InstalledPlugins(const QString& fatal) {
+        static const QLatin1String kAvailable("Available platform plugins are: ");
+        const qsizetype start = fatal.indexOf(kAvailable);
+        if (start < 0) return {};
+        QString list = fatal.mid(start + kAvailable.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (list.endsWith(QLatin1Char('.'))) list.chop(1);
+        QStringList names = list.split(QLatin1String(", "), Qt::SkipEmptyParts);
+        names.sort();
+        return names.join(QLatin1String(", ")).toStdString();
+    }
+
+    // Qt could open no platform: either none of the plugins asked for is
+    // installed (the line names it and those that are), or the display is
+    // missing or unreachable.
+    [[noreturn]] static void NoPlatform(const QString& fatal) {
+        const std::string missing = MissingPlugin();
+        if (!missing.empty()) {
+            const std::string installed = InstalledPlugins(fatal);
+            std::string line = "skillcalc: there is no platform \"" + missing + "\"";
+            line += installed.empty() ? " (none is installed)" : " (installed: " + installed + ")";
+            line += "; choose one with -platform NAME or QT_QPA_PLATFORM=NAME, or QT_QPA_PLATFORM=offscreen to run it "
+                    "without a screen\n";
+            std::fputs(line.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        NoDisplay();
     }
 
     [[noreturn]] static void NoDisplay() {
@@ -158,8 +206,12 @@ std::optional<int> AnswerOption(int argc, char** argv) {
 // should that display refuse the connection; on Wayland alone, Wayland.
 // A platform the user chose (QT_QPA_PLATFORM, or Qt's -platform option,
 // which wins over the variable) is left as it is.
-void ChoosePlatform() {
+void ChoosePlatform(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return;
+    }
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     if (!wayland) return;
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
@@ -170,7 +222,7 @@ void ChoosePlatform() {
 
 int Main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerOption(argc, argv)) return *status;
-    ChoosePlatform();
+    ChoosePlatform(argc, argv);
     StartupMessages startup;
     QApplication app(argc, argv);
     const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

@@ -16,7 +16,17 @@ tarball=$out/skillcalc-$version.tar.gz
 mapfile -t listed < <(tar -tzf "$tarball" | grep -v '/$')
 outside=$(printf '%s\n' "${listed[@]}" | grep -v "^skillcalc-$version/" || true)
 [ -z "$outside" ] || fail "files outside skillcalc-$version/: $(head -n 3 <<<"$outside")"
-unwanted=$(printf '%s\n' "${listed[@]}" | grep -E "^skillcalc-$version/(build[^/]*|dist|usr)/|/node_modules/|/\.git(/|$)" || true)
+# Build folders of every kind (build*/, dh's obj-ARCH/, debhelper's files
+# under debian/) and this build tree itself, wherever it lies in the source:
+# a test's run files there (sockets, logs) are not source.
+pattern="^skillcalc-$version/(build[^/]*|obj-[^/]*|dist|usr|debian/\.debhelper|debian/tmp|debian/skillcalc(-dbgsym)?)/"
+pattern+="|^skillcalc-$version/debian/(files|debhelper-build-stamp|[^/]*\.substvars|[^/]*\.debhelper\.log)$"
+pattern+="|/node_modules/|/\.git(/|$)"
+source_abs=$(cd "$source" && pwd)
+case "$build/" in
+"$source_abs"/*) inside=${build#"$source_abs"/}; pattern+="|^skillcalc-$version/${inside//./\\.}/" ;;
+esac
+unwanted=$(printf '%s\n' "${listed[@]}" | grep -E "$pattern" || true)
 [ -z "$unwanted" ] || fail "the source package holds $(wc -l <<<"$unwanted") files it should not, e.g. $(head -n 3 <<<"$unwanted")"
 # grep reads the whole list (no -q): quitting at the first match would end
 # printf with SIGPIPE, which pipefail takes for a missing file.

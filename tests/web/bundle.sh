@@ -17,7 +17,7 @@ files="$(cd "$build/page" && find . -type f | sed "s,^\.,skillcalc-web-$version,
 [ "$listed" = "$files" ] || { echo "the archive holds:"; echo "$listed"; echo "the page holds:"; echo "$files"; exit 1; }
 # Every file of the page's sources, and each one the build makes, by name:
 # a file the build forgot would be missing from the page folder as well.
-for name in $(cd "$root/web/page" && ls) icon.svg skillcalc.js skillcalc.wasm sw.js; do
+for name in $(cd "$root/web/page" && ls) icon.svg skillcalc.js skillcalc.wasm sw.js LICENSE; do
     grep -qxF "skillcalc-web-$version/$name" <<<"$listed" || { echo "the archive lacks $name"; exit 1; }
 done
 first="$(sha256sum <"$path")"

@@ -207,6 +207,27 @@ describe('the picker', () => {
       'cmdMentalist', 'cmdNightshade', 'cmdWarden', 'cmdHero', 'cmdRanger', 'cmdBlademaster']);
   });
 
+  test('About, after the classes in the keyboard order, names the licence and opens the notices', async () => {
+    const about = await page.$eval('#about', (link) => ({
+      text: link.textContent, tip: link.title, href: link.href,
+      inCaption: link.getBoundingClientRect().bottom <= document.querySelector('#frmMain .caption').getBoundingClientRect().bottom,
+    }));
+    assert.equal(about.text, 'About');
+    assert.match(about.tip, /^skillcalc \d+\.\d+\.\d+ is free software under the GNU General Public License, version 3 or later/);
+    assert.ok(about.inCaption, 'the link stands in the caption bar');
+    await page.focus('#cmdBlademaster');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'about');
+    const served = async (name) => (await fetch(new URL(name, about.href))).text();
+    const notices = await served('NOTICES.txt');
+    for (const notice of ['GNU General Public License', 'Copyright 2013-2022 Niels Lohmann',
+      'Copyright 2010-2022 The Emscripten Authors', 'University of Illinois/NCSA Open Source License']) {
+      assert.ok(notices.includes(notice), `NOTICES.txt holds "${notice}"`);
+    }
+    assert.match(await served('LICENSE'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+    await page.focus('#cmdExit');
+  });
+
   test('the buttons stand top to bottom in picker order, as in the windows', async () => {
     const tops = await page.$$eval('#frmMain [data-class]', (buttons) =>
       buttons.map((b) => [b.dataset.class, b.offsetTop]).sort((a, b) => a[1] - b[1]).map(([name]) => name));
@@ -279,6 +300,15 @@ describe('a plan of every class, step by step, shows what the plan tool answers'
   }
 });
 
+// A class button shows its panel, whose level field takes the focus after
+// the frame that shows it. Keys and drags wait for that: on a loaded machine
+// the late focus would take a key meant for a slider, or end a drag (a
+// slider that loses the focus lets go of its thumb).
+async function openClass(name) {
+  await page.click(`#cmd${name}`);
+  await page.waitForFunction((id) => document.activeElement?.id === id, {}, `frm${name}-cmbLevel`);
+}
+
 describe('the panels', () => {
   before(() => openPage());
 
@@ -293,7 +323,7 @@ describe('the panels', () => {
   for (const [name, what, level, moves, red, lastLevel, pointsLeft] of redPlans) {
     test(`red texts: ${name}, ${what}`, async () => {
       const cls = classOf(name);
-      await page.click(`#cmd${name}`);
+      await openClass(name);
       await page.select(`#frm${name} select`, level);
       const commands = [`open ${name}`, `level ${level}`];
       for (const [line, keys] of moves) {
@@ -321,7 +351,7 @@ describe('the panels', () => {
   }
 
   test('a dragged thumb recalculates nothing until it is let go, then once', async () => {
-    await page.click('#cmdBlademaster');
+    await openClass('Blademaster');
     await page.select('#frmBlademaster select', '50');
     const cls = classOf('Blademaster');
     const slider = `#frmBlademaster [data-name="${cls.lines[0].sliderName}"]`;
@@ -329,14 +359,18 @@ describe('the panels', () => {
     const thumb = await thumbPoint(slider);
     await page.mouse.move(thumb.x, thumb.y);
     await page.mouse.down();
-    await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
-    assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
-    const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
-    const under = await page.$eval(slider, (input) => Number(input.value));
-    assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
-    await settle();
-    const fragment = await page.evaluate(() => location.hash);
-    await page.mouse.up();
+    let fragment;
+    try {
+      await page.mouse.move((thumb.x + thumb.right) / 2, thumb.y, { steps: 6 });
+      assert.equal(await page.$eval(skill, (box) => box.textContent), '1', 'nothing recalculated while dragging');
+      const preview = await page.$eval('#frmBlademaster .preview', (tip) => [getComputedStyle(tip).visibility, tip.textContent]);
+      const under = await page.$eval(slider, (input) => Number(input.value));
+      assert.deepEqual(preview, ['visible', `${under}: ${(under * (under + 1)) / 2 - 1} points`], 'the drag preview');
+      await settle();
+      fragment = await page.evaluate(() => location.hash);
+    } finally {
+      await page.mouse.up();  // a failed check leaves no button held for the next test
+    }
     await settle();
     const value = await page.$eval(slider, (input) => input.value);
     assert.notEqual(value, '1');
@@ -347,7 +381,7 @@ describe('the panels', () => {
   });
 
   test('tooltips say what limits each slider and what points left is made of', async () => {
-    await page.click('#cmdWarden');
+    await openClass('Warden');
     const tip = (control) => page.$eval(`#frmWarden [data-name="${control}"]`, (element) => element.title);
     const lines = classOf('Warden').lines;
     const parry = lines.find((line) => line.caption === 'Parry');
@@ -358,7 +392,7 @@ describe('the panels', () => {
   });
 
   test('a box with an explanation opens a modal dialog with its title and text; OK closes it', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.click(`#frmBard [data-name="${classOf('Bard').lines[0].boxName}"]`);
     await page.waitForSelector('dialog[open]');
     const [explanation] = nativeStates(['open Bard', 'explain 1']).slice(1);
@@ -378,20 +412,20 @@ describe('the panels', () => {
       .find(([, line]) => !line.hasExplanation);
     assert.ok(found, 'some line has no explanation');
     const [name, { boxName: box }] = found;
-    await page.click(`#cmd${name}`);
+    await openClass(name);
     await page.click(`#frm${name} [data-name="${box}"]`);
     assert.equal(await page.$eval('dialog', (d) => d.open), false);
   });
 
   test('a class button hides its own panel, another class takes its place, and a hidden plan is kept', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.select('#frmBard select', '50');
     const before = await shown('Bard');
     await page.click('#cmdBard');
     assert.equal((await shown('Bard')).visible, false);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     assert.deepEqual(await shown('Bard'), before);
-    await page.click('#cmdHero');
+    await openClass('Hero');
     assert.equal((await shown('Bard')).visible, false);
     assert.equal(await page.$$eval('.panel:not([hidden])', (list) => list.length), 1);
     const place = await page.evaluate(() => {
@@ -403,18 +437,18 @@ describe('the panels', () => {
   });
 
   test("a panel's close button discards its plan; its class starts again at level 6", async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     const closed = await page.$('#frmBard');
     await page.click('#frmBard .close');
     assert.equal(await closed.evaluate((panel) => panel.isConnected), false);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     const view = await shown('Bard');
     assert.equal(view.field, '6');
     assert.equal(view.total, '23');
   });
 
   test('Enter with the focus on no control of a panel keeps every plan: a panel has no default button', async () => {
-    if (!(await shown('Bard')).visible) await page.click('#cmdBard');
+    if (!(await shown('Bard')).visible) await openClass('Bard');
     const label = await page.$$eval('#frmBard .label', (labels) => labels.findIndex((l) => l.textContent === 'Skills Available'));
     await (await page.$$('#frmBard .label'))[label].click();
     assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
@@ -426,13 +460,13 @@ describe('the panels', () => {
     const visible = () => page.$$eval('.panel:not([hidden])', (list) => list.length);
     await page.click('#cmdExit');
     assert.equal(await visible(), 0);
-    await page.click('#cmdBard');
+    await openClass('Bard');
     assert.equal((await shown('Bard')).field, '6');
     await page.click('#cmdBard');
     await page.focus('#cmdExit');
     await page.keyboard.press('Enter');
     assert.equal(await visible(), 0);
-    await page.click('#cmdHero');
+    await openClass('Hero');
     await page.focus('#cmdBard');
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyX');
@@ -465,7 +499,7 @@ describe('plans as links and on the clipboard', () => {
   });
 
   test('the fragment follows every change, and opening the link shows the same plan', async () => {
-    await page.click('#cmdWarden');
+    await openClass('Warden');
     assert.equal(await fragmentCode(), 'Warden 6 Regrowth=1 Nurture=1 Blades=1 Blunts=1', 'Parry is closed at 6');
     await page.select('#frmWarden select', '40');
     await page.focus('#frmWarden [data-name="sldBlades"]');
@@ -581,7 +615,7 @@ describe('plans as links and on the clipboard', () => {
   });
 
   test('Ctrl+C copies the code, Ctrl+Shift+C the table; Ctrl+V in the picker shows the copied plan', async () => {
-    await page.click('#cmdBard');
+    await openClass('Bard');
     await page.select('#frmBard select', '20');
     await page.focus('#frmBard [data-name="sldMusic"]');
     await page.keyboard.press('End');

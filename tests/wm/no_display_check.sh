@@ -35,7 +35,29 @@ check() {
 
 check "no display set" "neither DISPLAY nor WAYLAND_DISPLAY is set"
 check "display nobody serves" "DISPLAY=:$unused" DISPLAY=":$unused"
-check "platform that does not exist" "QT_QPA_PLATFORM=none-such" QT_QPA_PLATFORM=none-such
+# unknown NAME ARGUMENTS VARIABLE=VALUE...: a platform that has no plugin is
+# named in one line, with the plugins that are installed, and status 1.
+unknown() {
+    local name=$1 arguments=$2 out status problems=()
+    shift 2
+    # shellcheck disable=SC2086 # the arguments are words on purpose
+    out=$(env -i PATH="$PATH" "$@" "$app_path" $arguments 2>&1 </dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || problems+=("status $status, expected 1")
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || problems+=("more than one line")
+    grep -qF 'there is no platform "none-such"' <<<"$out" || problems+=("does not name the platform")
+    grep -qE '\(installed: .*offscreen.*xcb' <<<"$out" || problems+=("does not list the installed platforms")
+    ! grep -qF "no display" <<<"$out" || problems+=("blames the display")
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "ok: $name"
+    else
+        echo "FAIL: $name: $(IFS=';'; echo "${problems[*]}")"
+        printf '  output: %s\n' "$out"
+        failed=1
+    fi
+}
+unknown "QT_QPA_PLATFORM names no installed platform" "" QT_QPA_PLATFORM=none-such
+unknown "-platform names no installed platform" "-platform none-such" DISPLAY=":$unused"
 # answers NAME STATUS EXPECTED_FIRST_LINE ARGUMENT...: runs the program with
 # no display and only PATH set; its output must begin with the line, and
 # standard error must stay empty.

@@ -7,6 +7,10 @@
 # chose is kept.
 # Each weston gets a runtime folder of its own, so its Wayland socket is
 # private; weston picks a free X display number itself.
+# No pointer input is sent: weston's headless backend has no pointer, and
+# its Xwayland (22.1) crashes on an XTEST pointer motion (xdotool mousemove
+# or click), which ends every X client's connection; keys sent to a window
+# (xdotool key --window) reach it.
 # Usage: wayland_check.sh PATH_TO_SKILLCALC
 # Exits 77 (skipped) when weston, Xwayland or Qt's Wayland platform is
 # missing, or weston cannot start here.
@@ -72,14 +76,17 @@ start_weston() {
     skip "weston ${*:-without XWayland} cannot start here: ${said:-it wrote no log}"
 }
 
-# run NAME VARIABLE=VALUE...: starts the program in a desktop session's
-# environment with the given variables, waits until it shows its picker (on
-# X: the window; on Wayland: its start-up is done), and sets platform (the Qt
-# platform plugin it loaded) and said (its stderr).
+# run NAME VARIABLE=VALUE... [-- ARGUMENT...]: starts the program in a
+# desktop session's environment with the given variables (and arguments),
+# waits until it shows its picker (on X: the window; on Wayland: its start-up
+# is done), and sets platform (the Qt platform plugin it loaded) and said
+# (its stderr).
 run() {
-    local name=$1 log=$runtime/$1.stderr app
+    local name=$1 log=$runtime/$1.stderr app variables=() arguments=()
     shift
-    env -i PATH="$PATH" HOME="$runtime" XDG_SESSION_TYPE=wayland "$@" "$app_path" >/dev/null 2>"$log" &
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+    [ $# -eq 0 ] || { shift; arguments=("$@"); }
+    env -i PATH="$PATH" HOME="$runtime" XDG_SESSION_TYPE=wayland "${variables[@]}" "$app_path" "${arguments[@]}" >/dev/null 2>"$log" &
     app=$!
     pids+=("$app")
     platform=
@@ -113,6 +120,14 @@ run "chosen" "${wayland[@]}" DISPLAY="$x_display" QT_QPA_PLATFORM=wayland
 case $platform in wayland*) ;; *) fail "QT_QPA_PLATFORM=wayland: runs on '$platform', not on Wayland" ;; esac
 [ "$(notes)" -eq 1 ] || fail "QT_QPA_PLATFORM=wayland: does not say once that the compositor places the windows: '$said'"
 passed "QT_QPA_PLATFORM=wayland is kept"
+
+# Qt's -platform option wins over the choice made here, and the X display
+# that was not asked for is not called unreachable.
+run "option" "${wayland[@]}" DISPLAY="$x_display" -- -platform wayland
+case $platform in wayland*) ;; *) fail "-platform wayland: runs on '$platform', not on Wayland" ;; esac
+[ "$(notes)" -eq 1 ] && [ "$(wc -l <<<"$said")" -eq 1 ] && ! grep -qF "could not be opened" <<<"$said" ||
+    fail "-platform wayland with a working X display: not one line, or calls the display unreachable: '$said'"
+passed "-platform wayland is kept, and the working X display is not called unreachable"
 
 unused=64999
 while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused - 1)); done
