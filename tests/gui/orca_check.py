@@ -15,19 +15,14 @@ xdotool is missing, or where Orca cannot start at all.
 import re
 import sys
 
-from atspi_support import named, press, wait_for, window
-from orca_support import key, session
-
-WINDOW = "Druid Skills Calculator"
+from atspi_support import named, press, window
+from orca_support import key, open_class_window, session
 
 
 def main():
     with session("orca_check", sys.argv[1]) as orca:
-        speech, app, picker = orca.speech, orca.app, orca.picker
-        speech.mark()
-        press(named(picker, "push button", "Druid"))
-        wait_for("the Druid window", lambda: window(app, WINDOW))
-        speech.wait_for("the Druid window", lambda s: f"{WINDOW} frame" in s)
+        speech, app = orca.speech, orca.app
+        open_class_window(orca, "Druid")
 
         # Tab to the Regrowth slider as a user would, hearing each stop:
         # Orca skips the focus of a control that has lost it again by the

@@ -14,10 +14,7 @@ Exits 77 (skipped) where Orca, the window manager or xdotool is missing.
 import re
 import sys
 
-from atspi_support import named, press, wait_for, window
-from orca_support import key, session
-
-WINDOW = "Hero Skills Calculator"
+from orca_support import key, open_class_window, session
 
 
 def fail(message):
@@ -40,11 +37,8 @@ def tab_until(speech, heard, stops=20):
 
 def main():
     with session("orca_path_check", sys.argv[1]) as orca:
-        speech, app, picker = orca.speech, orca.app, orca.picker
-        speech.mark()
-        press(named(picker, "push button", "Hero"))
-        wait_for("the Hero window", lambda: window(app, WINDOW))
-        speech.wait_for("the Hero window", lambda s: f"{WINDOW} frame" in s)
+        speech = orca.speech
+        open_class_window(orca, "Hero")
 
         # Entering the line block reads the closed lines beside the open ones.
         spoken = tab_until(speech, "Blades slider")

@@ -171,3 +171,13 @@ def session(name, program_path, prepare=None):
         stop(orca)
         stop(manager)
         shutil.rmtree(home, ignore_errors=True)
+
+
+def open_class_window(orca, name):
+    """Presses the class's button in the picker and waits until Orca has
+    read the title of the class window it opens."""
+    caption = f"{name} Skills Calculator"
+    orca.speech.mark()
+    press(named(orca.picker, "push button", name))
+    wait_for(f"the {name} window", lambda: window(orca.app, caption))
+    orca.speech.wait_for(f"the {name} window", lambda s: f"{caption} frame" in s)
