@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 
+#include "Catalogue.h"
+#include "PlanCodes.h"
+#include "PlanStore.h"
 #include "SliderThumb.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 namespace skillcalc::testing {
@@ -48,6 +53,36 @@ bool WithNextModal(const std::function<void()>& action, const std::function<void
     // A click that opened nothing leaves the timer pending: let it run.
     QApplication::processEvents();
     return opened;
+}
+
+void Activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        qFatal("%s did not become active", qPrintable(window.objectName()));
+}
+
+PlannerState PlanOf(const QString& code) {
+    PlanFromCode read = ReadPlanCode(code.toStdString());
+    if (!read.state) qFatal("bad code %s: %s", qPrintable(code), read.error.c_str());
+    return *read.state;
+}
+
+std::unique_ptr<PlannerWindow> OpenPlan(const QString& code) {
+    const PlannerState plan = PlanOf(code);
+    auto window = std::make_unique<PlannerWindow>(*FindClass(plan.profile->name), nullptr);
+    window->replacePlan(plan);
+    window->show();
+    Activate(*window);
+    return window;
+}
+
+QString FreshDataFolder(const QString& base, int number) {
+    const QString home = QDir(base).filePath(QString::number(number));
+    QDir(home).removeRecursively();
+    QDir().mkpath(home);
+    qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+    UsePlanFile({});
+    return home;
 }
 
 }  // namespace skillcalc::testing

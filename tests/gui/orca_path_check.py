@@ -12,15 +12,9 @@ table's cells must be read with their level and their column's header.
 Exits 77 (skipped) where Orca, the window manager or xdotool is missing.
 """
 import re
-import shutil
 import sys
-import tempfile
-import os
 
-from atspi_support import application, named, press, start_program, wait_for, window
-from orca_check import LOG, Speech, key, skip, start_orca, start_window_manager, stop
-
-WINDOW = "Hero Skills Calculator"
+from orca_support import key, open_class_window, session
 
 
 def fail(message):
@@ -42,24 +36,9 @@ def tab_until(speech, heard, stops=20):
 
 
 def main():
-    for tool in ("orca", "openbox", "xdotool", "xprop"):
-        if shutil.which(tool) is None:
-            skip(f"{tool} is not installed")
-    home = tempfile.mkdtemp(prefix="orca_path_check.", dir=os.getcwd())
-    speech = Speech(LOG.replace("orca_check", "orca_path_check"))
-    manager = orca = program = None
-    try:
-        manager = start_window_manager()
-        orca = start_orca(home, speech)
-        speech.mark()
-        program = start_program(sys.argv[1])
-        app = wait_for("the program on the accessibility bus", application)
-        picker = wait_for("the picker", lambda: window(app, "Hibernia"))
-        speech.wait_for("the picker", lambda s: "Hibernia frame" in s)
-        speech.mark()
-        press(named(picker, "push button", "Hero"))
-        wait_for("the Hero window", lambda: window(app, WINDOW))
-        speech.wait_for("the Hero window", lambda s: f"{WINDOW} frame" in s)
+    with session("orca_path_check", sys.argv[1]) as orca:
+        speech = orca.speech
+        open_class_window(orca, "Hero")
 
         # Entering the line block reads the closed lines beside the open ones.
         spoken = tab_until(speech, "Blades slider")
@@ -110,16 +89,7 @@ def main():
         key("End")
         speech.wait_for("the Arrives cell", lambda s: "level 6, Arrives: " in s)
 
-        press(named(picker, "push button", "Exit"))
-        program.wait(timeout=10)
-        speech.heard = 0
-        print("Orca said:", *speech.since_mark(), sep="\n  ")
-        print("Orca checks of the Path window passed")
-    finally:
-        stop(program)
-        stop(orca)
-        stop(manager)
-        shutil.rmtree(home, ignore_errors=True)
+    print("Orca checks of the Path window passed")
 
 
 if __name__ == "__main__":

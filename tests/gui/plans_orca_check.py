@@ -11,14 +11,11 @@ line with its line number and reason. Exits 77 (skipped) where Orca, the
 window manager or xdotool is missing, or where Orca cannot start at all.
 """
 import os
-import shutil
 import sys
-import tempfile
 
-from atspi_support import application, named, press, start_program, wait_for, window
-from orca_check import Speech, key, skip, start_orca, start_window_manager, stop
+from atspi_support import wait_for, window
+from orca_support import key, session
 
-LOG = os.path.abspath("plans_orca_check.log")  # the working directory is in the build tree
 PLANS = """# skillcalc plans 1
 "Bard healer" Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1
 fighter Bard 20 Regrowth=1 Nurture=1 Music=1 Blades=20 Blunts=1
@@ -27,26 +24,17 @@ greedy Bard 50 Regrowth=50 Nurture=1 Music=35 Blades=1 Blunts=1
 """
 
 
-def main():
-    for tool in ("orca", "openbox", "xdotool", "xprop"):
-        if shutil.which(tool) is None:
-            skip(f"{tool} is not installed")
-    home = tempfile.mkdtemp(prefix="plans_orca_check.", dir=os.getcwd())
+def with_plans(home):
+    """The program's data folder, holding the plans file of this check."""
     os.makedirs(f"{home}/program/skillcalc")
     with open(f"{home}/program/skillcalc/plans.txt", "w", encoding="utf-8") as plans:
         plans.write(PLANS)
-    speech = Speech(LOG)
-    manager = orca = program = None
-    try:
-        manager = start_window_manager()
-        orca = start_orca(f"{home}/orca", speech)
-        speech.mark()
-        os.environ["XDG_DATA_HOME"] = f"{home}/program"
-        program = start_program(sys.argv[1])
-        app = wait_for("the program on the accessibility bus", application)
-        picker = wait_for("the picker", lambda: window(app, "Hibernia"))
-        speech.wait_for("the picker", lambda s: "Hibernia frame" in s)
+    return {"XDG_DATA_HOME": f"{home}/program"}
 
+
+def main():
+    with session("plans_orca_check", sys.argv[1], prepare=with_plans) as orca:
+        speech, app = orca.speech, orca.app
         speech.mark()
         key("ctrl+o")
         wait_for("the Plans window", lambda: window(app, "Plans"))
@@ -59,16 +47,7 @@ def main():
             key("Down")
             speech.wait_for(name, lambda s, sentence=sentence: sentence in s)
 
-        press(named(picker, "push button", "Exit"))
-        program.wait(timeout=10)
-        speech.heard = 0
-        print("Orca said:", *speech.since_mark(), sep="\n  ")
-        print("Orca checks passed")
-    finally:
-        stop(program)
-        stop(orca)
-        stop(manager)
-        shutil.rmtree(home, ignore_errors=True)
+    print("Orca checks passed")
 
 
 if __name__ == "__main__":

@@ -52,28 +52,14 @@ using namespace skillcalc::testing;
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 const QString kMusic30 = "Bard 50 Music=30";
 const QString kMusic35 = "Bard 50 Regrowth=20 Music=35";
 const QString kHealer = "Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1";
 constexpr int kSummaryRows = 5;  // Class, Level, Total, Points used, Points left
 constexpr int kMusicRow = kSummaryRows + 2;
 
-PlannerState Plan(const QString& code) {
-    PlanFromCode read = ReadPlanCode(code.toStdString());
-    if (!read.state) qFatal("%s", read.error.c_str());
-    return *read.state;
-}
-
 // The code as the windows write it.
-QString Code(const QString& code) { return QString::fromStdString(*WritePlanCode(Plan(code)).code); }
-
-void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
-        qFatal("%s did not become active", qPrintable(window.objectName()));
-}
+QString Code(const QString& code) { return QString::fromStdString(*WritePlanCode(PlanOf(code)).code); }
 
 // The plan tool's output for `arguments`.
 QString PlanTool(const QStringList& arguments) {
@@ -132,10 +118,7 @@ class CompareWindowTest : public QObject {
     std::unique_ptr<PlannerWindow> m_window;
 
     PlannerWindow& open(const QString& code) {
-        m_window = std::make_unique<PlannerWindow>(*FindClass(Plan(code).profile->name), nullptr);
-        m_window->replacePlan(Plan(code));
-        m_window->show();
-        Activate(*m_window);
+        m_window = OpenPlan(code);
         return *m_window;
     }
     CompareWindow& compare(PlannerWindow& window) {
@@ -161,11 +144,7 @@ class CompareWindowTest : public QObject {
 private slots:
     void initTestCase() { m_base = QDir(QCoreApplication::applicationDirPath()).filePath("compare-window-data"); }
     void init() {
-        const QString home = QDir(m_base).filePath(QString::number(++m_case));
-        QDir(home).removeRecursively();
-        QDir().mkpath(home);
-        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
-        UsePlanFile({});
+        const QString home = FreshDataFolder(m_base, ++m_case);
         QVERIFY(PlanStore().path().startsWith(home + "/skillcalc/"));
     }
     void cleanup() {
@@ -193,11 +172,11 @@ private slots:
         QVERIFY(!shown.item(kSummaryRows + 1, 1)->font().bold());  // Nurture: the same in both
 
         // The class window's plan changes: the comparison is made anew.
-        window.replacePlan(Plan("Bard 50 Music=40"));
+        window.replacePlan(PlanOf("Bard 50 Music=40"));
         QVERIFY(shown.item(kMusicRow, 0)->text().startsWith("40\nOnly here: "));
         QVERIFY(shown.item(kMusicRow, 1)->text().startsWith("35 (-5)"));
-        std::vector<PlanToCompare> same{{"", "Bard 50 Music=40", Plan("Bard 50 Music=40")},
-                                        {"", kMusic35.toStdString(), Plan(kMusic35)}};
+        std::vector<PlanToCompare> same{{"", "Bard 50 Music=40", PlanOf("Bard 50 Music=40")},
+                                        {"", kMusic35.toStdString(), PlanOf(kMusic35)}};
         const Comparison expected = ComparePlans(same);
         for (int line = 0; line < static_cast<int>(expected.lines.size()); ++line)
             for (int plan = 0; plan < 2; ++plan)
@@ -263,7 +242,7 @@ private slots:
             QVERIFY(shown.item(kMusicRow, 1)->text().startsWith("30 (-4)"));
             QVERIFY(!shown.item(kMusicRow, 0)->font().bold());
             // Still following the class window, wherever its column is.
-            window.replacePlan(Plan("Bard 50 Music=33"));
+            window.replacePlan(PlanOf("Bard 50 Music=33"));
             QVERIFY(shown.item(kMusicRow, 1)->text().startsWith("33 (-1)"));
         }
     }
@@ -346,7 +325,7 @@ private slots:
         m_picker = std::make_unique<frmMain>();
         m_picker->show();
         PlannerWindow& window = *m_picker->showClassWindow(*FindClass("Bard"));
-        window.replacePlan(Plan(kHealer));
+        window.replacePlan(PlanOf(kHealer));
         const QString path = picturePath("bard healer.png");
         QCOMPARE(window.savePictureTo(path), QString());
         QImageReader reader(path);
@@ -374,7 +353,7 @@ private slots:
             }
         });
         QCOMPARE(boxes, QStringList());
-        QVERIFY(SameShownState(window.state(), Plan(kHealer)));
+        QVERIFY(SameShownState(window.state(), PlanOf(kHealer)));
         QCOMPARE(window.history().undo.size(), steps + 1);  // one undo step
         window.undo();
         QCOMPARE(window.state().level, 6);
@@ -408,7 +387,7 @@ private slots:
         const QStringList boxes = BoxesOf([&] { QVERIFY(Drop(window, data)); });
         QCOMPARE(boxes.size(), 1);
         if (!told.isEmpty()) QCOMPARE(boxes.first(), told);
-        QVERIFY(SameShownState(window.state(), Plan(kMusic30)));
+        QVERIFY(SameShownState(window.state(), PlanOf(kMusic30)));
         QCOMPARE(window.history().undo.size(), 1u);  // the plan opened by the test only
     }
 

@@ -34,14 +34,6 @@ using namespace skillcalc::testing;
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
-        qFatal("%s did not become active", qPrintable(window.objectName()));
-}
-
 std::vector<int> Skills(const PlannerState& state) {
     std::vector<int> skills;
     for (const LineState& line : state.lines) skills.push_back(line.skill);
@@ -55,15 +47,8 @@ class PathWindowTest : public QObject {
 
     std::unique_ptr<PlannerWindow> m_window;
 
-    // A class window with the plan of `code`, shown and active.
     PlannerWindow& open(const QString& code) {
-        const PlanFromCode read = ReadPlanCode(code.toStdString());
-        if (!read.state) qFatal("bad code %s: %s", qPrintable(code), read.error.c_str());
-        const ClassEntry* entry = FindClass(read.state->profile->name);
-        m_window = std::make_unique<PlannerWindow>(*entry, nullptr);
-        m_window->replacePlan(*read.state);
-        m_window->show();
-        Activate(*m_window);
+        m_window = OpenPlan(code);
         return *m_window;
     }
     QSlider& slider(std::size_t line) {

@@ -28,8 +28,6 @@ using namespace skillcalc::testing;
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 const ClassEntry& Class(const QString& name) {
     const ClassEntry* entry = FindClass(name.toStdString());
     if (!entry) qFatal("class %s is not built in", qPrintable(name));
@@ -40,15 +38,6 @@ const ClassEntry& Class(const QString& name) {
 // slider of the window.
 QWidget& FocusTarget(const QWidget& window, const QString& name, const ClassProfile& profile) {
     return *Control<QWidget>(window, name.isEmpty() ? Q(profile.lines.front().sliderName) : name);
-}
-
-// Makes `window` the active window, whose keys then work. (A class window
-// shares the activation of the picker that owns it, so asking the window
-// whether it is active says nothing.)
-void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
-        qFatal("%s did not become active", qPrintable(window.objectName()));
 }
 
 }  // namespace

@@ -43,18 +43,10 @@ using namespace skillcalc::testing;
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Codes as the windows write them, so a saved plan's code is one of these.
 const QString kHealer = "Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1";
 const QString kFighter = "Bard 20 Blades=20";
 const QString kHeader = "# skillcalc plans 1\n";
-
-void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
-        qFatal("%s did not become active", qPrintable(window.objectName()));
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -134,12 +126,7 @@ class SavedPlansTest : public QObject {
     QString planFile() const { return PlanStore().path(); }
 
     PlannerWindow& open(const QString& code) {
-        const PlanFromCode plan = ReadPlanCode(code.toStdString());
-        if (!plan.state) qFatal("%s", plan.error.c_str());
-        m_window = std::make_unique<PlannerWindow>(*FindClass(plan.state->profile->name), nullptr);
-        m_window->replacePlan(*plan.state);
-        m_window->show();
-        Activate(*m_window);
+        m_window = OpenPlan(code);
         return *m_window;
     }
     void save(std::initializer_list<std::pair<QString, QString>> plans) {
@@ -170,11 +157,7 @@ private slots:
 
     void init() {
         // A fresh, empty data folder for every case.
-        const QString home = QDir(m_base).filePath(QString::number(++m_case));
-        QDir(home).removeRecursively();
-        QDir().mkpath(home);
-        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
-        UsePlanFile({});
+        const QString home = FreshDataFolder(m_base, ++m_case);
         QVERIFY(planFile().startsWith(home + "/skillcalc/"));
     }
     void cleanup() {

@@ -15,13 +15,12 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve } from './server.js';
-import { pageDir, requireEnv } from './support.js';
+import { askMoreContrast, assertAxeClean, assertFitsNarrow, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const DESKTOP = { width: 1000, height: 800 };
@@ -274,29 +273,9 @@ describe('the Compare panel', () => {
   });
 });
 
-// Every rendered text's size, every control's size and the page's sideways overflow.
-function measured(page) {
-  return page.evaluate(() => {
-    const visible = (element) => {
-      const box = element.getBoundingClientRect();
-      return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
-    };
-    const texts = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      const holder = node.parentElement;
-      if (!node.textContent.trim() || !visible(holder) || holder.closest('dialog:not([open]), [hidden], .preview')) continue;
-      texts.push([node.textContent.trim(), parseFloat(getComputedStyle(holder).fontSize)]);
-    }
-    const controls = [...document.querySelectorAll('#frmBardCompare :is(button, input, select), .compare-open')]
-      .filter((control) => visible(control) && !control.closest('[hidden]'))
-      .map((control) => {
-        const box = control.getBoundingClientRect();
-        return [control.id || control.getAttribute('aria-label') || control.textContent, Math.round(box.width), Math.round(box.height)];
-      });
-    return { texts, controls, overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth };
-  });
-}
+// The Compare panel's controls and the Compare button, for the narrow layout's checks.
+const compareControls = () => [...document.querySelectorAll('#frmBardCompare :is(button, input, select), .compare-open')]
+  .map((control) => [control, control.id || control.getAttribute('aria-label') || control.textContent]);
 
 describe('a 320 px phone', () => {
   test('one table per plan with the line captions repeated; texts of 12 px and more, targets of 24 x 24 and more, no sideways scrolling', async () => {
@@ -307,10 +286,7 @@ describe('a 320 px phone', () => {
     await addCode(page, 'Druid 20 Regrowth=19 6');
     await addCode(page, 'Bard 50 Regrowth=44 Music=30 Nurture=13');
     await addSaved(page, LONG);
-    const { texts, controls, overflow } = await measured(page);
-    assert.deepEqual(texts.filter(([, size]) => size < 12), [], 'texts below 12 CSS px');
-    assert.deepEqual(controls.filter(([, width, height]) => width < 24 || height < 24), [], 'targets below 24 x 24 CSS px');
-    assert.equal(overflow, 0, 'no sideways scrolling');
+    await assertFitsNarrow(page, compareControls);
     const cards = await page.$$eval('#frmBardCompare .compare-card', (sections) => sections.map((section) => ({
       title: section.querySelector('h3').textContent,
       captions: [...section.querySelectorAll('tbody tr:not(.compare-only) th')].map((header) => header.textContent),
@@ -333,35 +309,17 @@ describe('a 320 px phone', () => {
 // axe-core's rules, as the page tests run them: nothing but colour contrast
 // on the colours the windows prescribe.
 describe('accessibility rules (axe-core)', () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-  async function check(page, what, strict) {
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-    const found = await page.evaluate(async () => {
-      const result = await window.axe.run(document, { resultTypes: ['violations'] });
-      return result.violations.map((violation) => ({
-        id: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-        prescribed: violation.nodes.every((node) => document.querySelector(node.target.join(' '))?.matches('.coloured, .coloured *, .warning, .warning *')),
-      }));
-    });
-    assert.deepEqual(found.filter((violation) => strict || !(violation.id === 'color-contrast' && violation.prescribed)), [], what);
-  }
-
   for (const [mode, strict] of [['as the windows colour it', false], ['with more contrast asked for', true]]) {
     test(`the Compare panel alone and with plans, wide and narrow: ${mode}`, async () => {
       const context = await freshContext();
       for (const viewport of [DESKTOP, PHONE]) {
         const page = await openTab(context, SHOWN, viewport);
-        if (strict) {
-          const session = await page.createCDPSession();
-          await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
-        }
+        if (strict) await askMoreContrast(page);
         await openCompare(page);
-        await check(page, `alone, ${viewport.width} px`, strict);
+        await assertAxeClean(page, `alone, ${viewport.width} px`, strict);
         await addCode(page, 'Druid 20 Regrowth=19 6');
         await addSaved(page, SAVED);
-        await check(page, `three plans, ${viewport.width} px`, strict);
+        await assertAxeClean(page, `three plans, ${viewport.width} px`, strict);
         await page.close();
       }
       await context.close();

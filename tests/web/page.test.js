@@ -17,11 +17,12 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve, TYPES } from './server.js';
-import { fullCatalogue, loadCore, pageDir, requireEnv } from './support.js';
+import {
+  askMoreContrast, assertAxeClean, assertFitsNarrow, fullCatalogue, loadCore, measured, pageDir, requireEnv,
+} from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const screenshots = process.env.SKILLCALC_SCREENSHOTS;
@@ -742,39 +743,14 @@ describe('keyboard and screen readers', () => {
 });
 
 
-// Every rendered text's font size, every control's size and the page's
-// sideways overflow, measured from the page as shown.
-function measured() {
-  return page.evaluate(() => {
-    const visible = (element) => {
-      const box = element.getBoundingClientRect();
-      return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
-    };
-    const texts = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      const holder = node.parentElement;
-      if (!node.textContent.trim() || !visible(holder) || holder.closest('dialog:not([open]), [hidden], .preview')) continue;
-      texts.push([node.textContent.trim(), parseFloat(getComputedStyle(holder).fontSize)]);
-    }
-    const controls = [...document.querySelectorAll('button, input, select, [role=note]')]
-      .filter((control) => visible(control) && !control.closest('[hidden]') && control.tabIndex >= -1)
-      .filter((control) => control.tagName !== 'SELECT' || control.closest('.level') === null)
-      .map((control) => {
-        const box = control.getBoundingClientRect();
-        return [control.dataset.name ?? control.id ?? control.className, Math.round(box.width), Math.round(box.height)];
-      });
-    return { texts, controls, overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth };
-  });
-}
+// The page's buttons, fields, lists and notes, but a class panel's level list.
+const pageControls = () => [...document.querySelectorAll('button, input, select, [role=note]')]
+  .filter((control) => control.tabIndex >= -1)
+  .filter((control) => control.tagName !== 'SELECT' || control.closest('.level') === null)
+  .map((control) => [control, control.dataset.name ?? control.id ?? control.className]);
 
 // The narrow layout's promises, over the whole page as shown.
-async function fitsNarrowScreen(what) {
-  const { texts, controls, overflow } = await measured();
-  assert.deepEqual(texts.filter(([, size]) => size < 12), [], `${what}: texts below 12 CSS px`);
-  assert.deepEqual(controls.filter(([, width, height]) => width < 24 || height < 24), [], `${what}: targets below 24 x 24 CSS px`);
-  assert.equal(overflow, 0, `${what}: no sideways scrolling`);
-}
+const fitsNarrowScreen = (what) => assertFitsNarrow(page, pageControls, what);
 
 async function tabOrder(count) {
   const order = [];
@@ -798,12 +774,7 @@ describe('phones, tablets and desktops', () => {
     await page.click('#cmdNightshade');
     await page.waitForFunction(() => document.activeElement.dataset.name === 'cmbLevel');
     await page.select('#frmNightshade select', '50');
-    const { texts, controls, overflow } = await measured();
-    const small = texts.filter(([, size]) => size < 12);
-    assert.deepEqual(small, [], 'texts below 12 CSS px');
-    const tiny = controls.filter(([, width, height]) => width < 24 || height < 24);
-    assert.deepEqual(tiny, [], 'targets below 24 x 24 CSS px');
-    assert.equal(overflow, 0, 'no sideways scrolling');
+    await assertFitsNarrow(page, pageControls);
     // Each line's caption, slider and values stand together, its abilities under them.
     const rows = await page.$$eval('#frmNightshade fieldset input[type=range]', (sliders) => sliders.map((slider) => {
       const panel = slider.closest('.panel');
@@ -910,7 +881,7 @@ describe('phones, tablets and desktops', () => {
 
   test('at 400 % zoom (320 CSS px) the narrow layout serves: nothing scaled down, no sideways scrolling', async () => {
     await openPage('#Champion%2040', { width: 320, height: 180, deviceScaleFactor: 4 });
-    const { texts, overflow } = await measured();
+    const { texts, overflow } = await measured(page, pageControls);
     assert.equal(overflow, 0);
     assert.deepEqual(texts.filter(([, size]) => size < 12), []);
     const drawn = await page.$eval('#frmChampion', (panel) => panel.getBoundingClientRect().width / panel.offsetWidth);
@@ -1065,36 +1036,12 @@ describe('new builds and copies side by side', () => {
 // axe-core's rules over the page: nothing but colour contrast on the colours
 // the windows prescribe; with more contrast asked for, nothing at all.
 describe('accessibility rules (axe-core)', () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-  async function violations() {
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-    return page.evaluate(async () => {
-      const result = await window.axe.run(document, { resultTypes: ['violations'] });
-      return result.violations.map((violation) => ({
-        id: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-        prescribed: violation.nodes.every((node) => {
-          const element = document.querySelector(node.target.join(' '));
-          return element?.matches('.coloured, .coloured *, .warning, .warning *');
-        }),
-      }));
-    });
-  }
-
-  async function check(what, strict) {
-    const found = await violations();
-    const allowed = strict ? [] : found.filter((v) => v.id === 'color-contrast' && v.prescribed);
-    assert.deepEqual(found.filter((v) => !allowed.includes(v)), [], what);
-  }
+  const check = (what, strict) => assertAxeClean(page, what, strict);
 
   for (const [mode, strict] of [['as the windows colour it', false], ['with more contrast asked for', true]]) {
     test(`the picker, every panel at level 6 and 50, over budget, an explanation and a phone: ${mode}`, async () => {
       await openPage();
-      if (strict) {
-        const session = await page.createCDPSession();
-        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
-      }
+      if (strict) await askMoreContrast(page);
       await check('the picker', strict);
       for (const { name } of catalogue.classes) {
         await page.click(`#cmd${name}`);

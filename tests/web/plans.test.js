@@ -16,12 +16,11 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve } from './server.js';
-import { loadCore, pageDir, requireEnv } from './support.js';
+import { askMoreContrast, assertAxeClean, assertFitsNarrow, loadCore, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const DESKTOP = { width: 1000, height: 800 };
@@ -527,36 +526,11 @@ describe('storage that fails', () => {
   });
 });
 
-// Every rendered text's size, every control's size and the page's sideways overflow.
-function measured(page) {
-  return page.evaluate(() => {
-    const visible = (element) => {
-      const box = element.getBoundingClientRect();
-      return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
-    };
-    const texts = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      const holder = node.parentElement;
-      if (!node.textContent.trim() || !visible(holder) || holder.closest('dialog:not([open]), [hidden], .preview')) continue;
-      texts.push([node.textContent.trim(), parseFloat(getComputedStyle(holder).fontSize)]);
-    }
-    const controls = [...document.querySelectorAll('#frmPlans :is(button, input, select, [role=option]), #cmdPlans, dialog[open] :is(button, input)')]
-      .filter((control) => visible(control) && !control.closest('[hidden]'))
-      .map((control) => {
-        const box = control.getBoundingClientRect();
-        return [control.id || control.textContent, Math.round(box.width), Math.round(box.height)];
-      });
-    return { texts, controls, overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth };
-  });
-}
+// The Plans panel's controls, the Plans button and an open dialog's controls.
+const plansControls = () => [...document.querySelectorAll('#frmPlans :is(button, input, select, [role=option]), #cmdPlans, dialog[open] :is(button, input)')]
+  .map((control) => [control, control.id || control.textContent]);
 
-async function fitsPhone(page, what) {
-  const { texts, controls, overflow } = await measured(page);
-  assert.deepEqual(texts.filter(([, size]) => size < 12), [], `${what}: texts below 12 CSS px`);
-  assert.deepEqual(controls.filter(([, width, height]) => width < 24 || height < 24), [], `${what}: targets below 24 x 24 CSS px`);
-  assert.equal(overflow, 0, `${what}: no sideways scrolling`);
-}
+const fitsPhone = (page, what) => assertFitsNarrow(page, plansControls, what);
 
 describe('a 320 px phone', () => {
   test('the Plans button, the panel with its plans, problems and report, and the name dialog fit the screen', async () => {
@@ -578,49 +552,32 @@ describe('a 320 px phone', () => {
 // axe-core's rules, as the page tests run them: nothing but colour contrast
 // on the colours the windows prescribe.
 describe('accessibility rules (axe-core)', () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-  async function check(page, what, strict) {
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-    const found = await page.evaluate(async () => {
-      const result = await window.axe.run(document, { resultTypes: ['violations'] });
-      return result.violations.map((violation) => ({
-        id: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-        prescribed: violation.nodes.every((node) => document.querySelector(node.target.join(' '))?.matches('.coloured, .coloured *, .warning, .warning *')),
-      }));
-    });
-    assert.deepEqual(found.filter((violation) => strict || !(violation.id === 'color-contrast' && violation.prescribed)), [], what);
-  }
-
   for (const [mode, strict] of [['as the windows colour it', false], ['with more contrast asked for', true]]) {
     test(`the Plans panel, wide and narrow, with plans, a line that cannot be read and the name dialog: ${mode}`, async () => {
       const context = await freshContext();
       const page = await openTab(context, hashOf('Druid 20 Regrowth=19 6'));
       const contrast = async () => {
-        if (!strict) return;
-        const session = await page.createCDPSession();
-        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+        if (strict) await askMoreContrast(page);
       };
       await contrast();
       await openPlans(page);
-      await check(page, 'no plans', strict);
+      await assertAxeClean(page, 'no plans', strict);
       await seed(page, FILE_TEXT);
-      await check(page, 'plans and a line that cannot be read, wide', strict);
+      await assertAxeClean(page, 'plans and a line that cannot be read, wide', strict);
       await page.setViewport(PHONE);  // which loads the page again
       await contrast();
       await page.waitForSelector('#cmdPlans');
       await openPlans(page);
       await page.waitForSelector('#frmPlans [role=option]');
-      await check(page, 'plans, narrow', strict);
+      await assertAxeClean(page, 'plans, narrow', strict);
       await saveShown(page, 'Bard healer');
       await page.waitForSelector('#frmPlans-dialog[open] .plans-question:not([hidden])');
-      await check(page, 'the replace question', strict);
+      await assertAxeClean(page, 'the replace question', strict);
       await page.keyboard.press('Escape');
       await page.focus('#frmPlans-list');
       await page.keyboard.press('F2');
       await page.waitForSelector('#frmPlans-dialog[open]');
-      await check(page, 'the name dialog', strict);
+      await assertAxeClean(page, 'the name dialog', strict);
       await context.close();
     });
   }

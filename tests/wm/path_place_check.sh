@@ -5,70 +5,16 @@
 # the right edge: whole on the screen, tops aligned with its class window,
 # never over the class window; and a class window moved through the window
 # manager takes its Path window along, keeping the side.
-# Positions are true screen positions: the client's absolute position from
-# xwininfo, less the frame extents the window manager publishes.
 # Usage: path_place_check.sh WINDOW_MANAGER PATH_TO_SKILLCALC (openbox or metacity).
 # Exits 77 (skipped) when the window manager or an X tool is missing.
 set -u
 wm=$1
 app_path=$2
-for tool in Xvfb "$wm" xdotool wmctrl xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 fail() { echo "FAIL ($wm, $screen): $*"; exit 1; }
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; }
-trap cleanup EXIT
-
-wait_for() {  # wait_for NAME: prints the id of the visible window
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-frame_now() {  # frame_now ID: "left top width height" of the outer frame, or nothing
-    local info extents x y w h l r t b
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
-    h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g')
-    [ -n "$x" ] && [ -n "$extents" ] || return 1
-    read -r l r t b <<<"$extents"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-frame() {  # frame ID: the frame once it has stood still for a moment
-    local last="" now
-    for _ in $(seq 30); do
-        now=$(frame_now "$1") && [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/x_session.sh"
 
 for screen in 1280x1024 1920x1080; do
-    exec 5<> <(:)
-    Xvfb -displayfd 5 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    pids+=($xvfb)
-    read -r -t 10 number <&5 || fail "Xvfb did not start"
-    export DISPLAY=":$number"
-    export QT_QPA_PLATFORM=xcb
-    case $wm in
-        metacity) metacity --sm-disable >/dev/null 2>&1 & ;;
-        *) "$wm" >/dev/null 2>&1 & ;;
-    esac
-    wmpid=$!
-    pids+=($wmpid)
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_display "$screen"
     read -r sw sh <<<"$(xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')"
     for where in left centre right; do
         "$app_path" >/dev/null 2>&1 &

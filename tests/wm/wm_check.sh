@@ -9,70 +9,21 @@
 # follows the picker into and out of the minimized state, where its Path
 # window is placed and that it goes with its class window, and that Alt+X,
 # or Enter at once, ends the program.
-# Positions are true screen positions: the client's absolute position from
-# xwininfo, less the frame extents the window manager publishes.
 # Usage: wm_check.sh WINDOW_MANAGER PATH_TO_SKILLCALC (openbox or metacity).
 # Exits 77 (skipped) when the window manager or an X tool is missing.
 set -u
 wm=$1
 app_path=$2
-for tool in Xvfb "$wm" xdotool wmctrl xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 fail() { echo "FAIL ($wm): $*"; exit 1; }
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; }
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 number <&5 || fail "Xvfb did not start"
-export DISPLAY=":$number"
-export QT_QPA_PLATFORM=xcb
-case $wm in
-    metacity) metacity --sm-disable >/dev/null 2>&1 & ;;
-    *) "$wm" >/dev/null 2>&1 & ;;
-esac
-pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_display 1280x800
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
 
 "$app_path" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
 
-wait_for() {  # wait_for NAME: prints the id of the visible window
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-frame_now() {  # frame_now ID: "left top width" of the outer frame, or nothing
-    local id=$1 x y w extents l r t
-    x=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/ {print $NF}')
-    y=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left Y/ {print $NF}')
-    w=$(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $NF}')
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g')
-    [ -n "$x" ] && [ -n "$extents" ] || return 1
-    read -r l r t _ <<<"$extents"
-    echo "$((x - l)) $((y - t)) $((w + l + r))"
-}
-frame() {  # frame ID: the frame once it has stood still for a moment
-    local last="" now
-    for _ in $(seq 30); do
-        now=$(frame_now "$1") && [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.1
-    done
-    return 1
-}
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 click_class() {  # click_class INDEX: the class button INDEX (0 = Bard) from the top
     xdotool mousemove --window "$picker" 72 $((28 + 24 * $1)) click 1
@@ -86,8 +37,8 @@ move_picker() {  # move_picker LEFT TOP: as a title-bar drag does, through the w
 # over the picker), tops aligned.
 expect_placed() {
     local pl pt pw wl wt ww expected
-    read -r pl pt pw <<<"$(frame "$picker")" || fail "no frame for the picker"
-    read -r wl wt ww <<<"$(frame "$1")" || fail "no frame for the window ($2)"
+    read -r pl pt pw _ <<<"$(frame "$picker")" || fail "no frame for the picker"
+    read -r wl wt ww _ <<<"$(frame "$1")" || fail "no frame for the window ($2)"
     expected="$((pl + pw)) $pt"
     [ "${3:-right}" = left ] && expected="$((pl - ww)) $pt"
     [ "$wl $wt" = "$expected" ] ||
@@ -151,7 +102,7 @@ done
 # against the picker's left edge instead, tops aligned, whether shown before
 # (Bard) or for the first time (Ranger); with room again it goes right.
 screen_width=$(xwininfo -root | awk '/^ *Width:/ {print $NF}')
-read -r _ _ picker_width <<<"$(frame "$picker")"
+read -r _ _ picker_width _ <<<"$(frame "$picker")"
 click_class 0
 sleep 0.3
 move_picker $((screen_width - picker_width - 40)) 100
@@ -228,7 +179,7 @@ expect_placed "$bard" "a new Bard window"
 xdotool windowactivate --sync "$bard" >/dev/null 2>&1
 xdotool key --clearmodifiers ctrl+l
 path=$(wait_for '^Bard Path$') || fail "Ctrl+L did not open the Bard Path window"
-read -r bl bt bw <<<"$(frame "$bard")" || fail "no frame for the Bard window"
+read -r bl bt bw _ <<<"$(frame "$bard")" || fail "no frame for the Bard window"
 read -r wl wt _ <<<"$(frame "$path")" || fail "no frame for the Bard Path window"
 [ "$wl $wt" = "$((bl + bw)) $bt" ] ||
     fail "the Path window's frame at $wl,$wt, expected $((bl + bw)),$bt against the Bard window at $bl,$bt width $bw"
