@@ -6,7 +6,8 @@
 # 20), on Qt's offscreen platform and under a virtual X server of its own at
 # 96 dpi (no window manager); then times class windows from the click on
 # their button to the end of their first paint, and the Plans window over a
-# 10,000-plan file from the file read to the end of its first paint; then
+# 10,000-plan file from the file read to the end of its first paint, and the
+# Path window's cold open beside a plain table of the same cells; then
 # the plans file at 10,000 plans (read, written, one save through the plan
 # tool's store); last, the plan tool against its floors (tools/cli-speed.sh
 # RUNS, in the same build folder). Prints medians and ratios as Markdown
@@ -24,7 +25,7 @@ tools/install-deps.sh build test >/dev/null
 build="${SKILLCALC_RELEASE_DIR:-build-release}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKILLCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j 8 --target skillcalc_launch skillcalc_floor skillcalc_paint_timing \
-    skillcalc_plans_timing skillcalc_plans_bench >/dev/null
+    skillcalc_plans_timing skillcalc_plans_bench skillcalc_path_timing >/dev/null
 bin="$build/bench"
 
 work=$(mktemp -d)
@@ -64,7 +65,13 @@ measure() {
         for ((i = 0; i < runs; ++i)); do run "open-$class" "$bin/skillcalc_paint_timing" "$class" 5; done
     done
     for ((i = 0; i < runs; ++i)); do run plans "$bin/skillcalc_plans_timing" 10000 5; done
+    for ((i = 0; i < runs; ++i)); do
+        run path "$bin/skillcalc_path_timing" "$path_code"
+        run path-floor "$bin/skillcalc_path_timing" --floor "$path_code"
+    done
 }
+# The Path window of a Bard plan at level 50 (45 rows), against a plain table of the same cells.
+path_code="Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1"
 
 platforms=(offscreen xcb)
 platform=offscreen
@@ -118,6 +125,13 @@ for p in "${platforms[@]}"; do
     f="$p.plans"
     echo "| $(label "$p") | $(ms "$(med "$f.plans_read_ms")") | $(ms "$(med "$f.plans_shown_ms")")" \
         "| $(ms "$(med "$f.plans_paint_ms")") | $(ms "$(med "$f.plans_filter_ms")") |"
+done
+echo
+echo "| Path window, Bard at level 50, cold open to end of first paint | floor (plain table) | Path window | of which the paint | vs floor (target 1.15×) |"
+echo "|---|---|---|---|---|"
+for p in "${platforms[@]}"; do
+    f=$(med "$p.path-floor.path_cold_ms") w=$(med "$p.path.path_cold_ms")
+    echo "| $(label "$p") | $(ms "$f") | $(ms "$w") | $(ms "$(med "$p.path.path_cold_paint_ms")") | $(ratio "$w" "$f") |"
 done
 echo
 echo "| the plans file, 10,000 plans (median of $runs) | time | goal |"

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace skillcalc {
 
@@ -97,7 +99,12 @@ PathWindow::PathWindow(PlannerWindow& planner)
     m_table->setHorizontalHeaderLabels(headers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();  // the level is a column of its own, with its header
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows fit their cells (fitRows), once for each change of the cells
+    // or the widths: the header's own ResizeToContents measures every cell
+    // again at each step of laying out the window, eight times on opening.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->viewport()->installEventFilter(this);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, &PathWindow::fitRows);
     layout->addWidget(m_table, 1);
 
     buildGoals();
@@ -264,6 +271,30 @@ void PathWindow::showBeside() { m_beside->showBeside(preferredSize()); }
 
 void PathWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(m_planner, event->globalPos()); }
 
+bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PathWindow::fitRows() {
+    if (!m_table->isVisible()) return;
+    std::vector<int> widths{m_table->viewport()->width()};
+    for (int column = 0; column < m_table->columnCount(); ++column) widths.push_back(m_table->columnWidth(column));
+    if (m_rowsFitted && widths == m_fittedWidths) return;
+    // Arrives not yet stretched to the viewport: its width, and so the
+    // rows' heights, change once it is, which calls this again.
+    if (std::accumulate(widths.begin() + 1, widths.end(), 0) < widths[0]) return;
+    m_rowsFitted = true;
+    m_fittedWidths = std::move(widths);
+    // What QHeaderView::ResizeToContents gives a row, from the same measures.
+    QHeaderView& rows = *m_table->verticalHeader();
+    const QAbstractItemView& view = *m_table;  // the table's own measure, public here
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        rows.resizeSection(row, std::clamp(std::max(view.sizeHintForRow(row), rows.sectionSizeHint(row)),
+                                           rows.minimumSectionSize(), rows.maximumSectionSize()));
+}
+
 void PathWindow::moveSelected(int direction) {
     const int row = m_priorityList->currentRow();
     if (row >= 0) moveLine(row, direction);
@@ -330,6 +361,8 @@ void PathWindow::showPath() {
     }
     // The numbers take what they need; Arrives the rest, wrapping.
     for (int column = 0; column <= lines + 1; ++column) m_table->resizeColumnToContents(column);
+    m_rowsFitted = false;
+    fitRows();
 }
 
 void PathWindow::describeGoal(std::size_t line) {

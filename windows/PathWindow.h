@@ -61,6 +61,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPriority();
@@ -69,6 +70,10 @@ private:
     // Recomputes the path and the goal from the class window's plan.
     void follow();
     void showPath();
+    // Gives each row the height its cells need, as the header's
+    // ResizeToContents would, but only when the cells or the columns'
+    // widths have changed since the last time and the table is shown.
+    void fitRows();
     void describeGoal(std::size_t line);
     void showGoal();
     void apply(const GoalResult& goal);
@@ -86,6 +91,8 @@ private:
     QPushButton* m_down = nullptr;
     QLabel* m_message = nullptr;
     QTableWidget* m_table = nullptr;
+    bool m_rowsFitted = false;  // the rows' heights fit the cells as they are
+    std::vector<int> m_fittedWidths;  // the viewport's and columns' widths they fit
     std::vector<QComboBox*> m_wants;  // one per line, in line order
     std::vector<std::vector<GoalChoice>> m_choices;  // what each list offers
     QLabel* m_announcer = nullptr;  // speaks a goal list's new choice
