@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -42,8 +45,15 @@ constexpr const char* kBardAtSix =
 class ToolEdge : public ::testing::TestWithParam<EdgeCase> {
 protected:
     // The script file the cases name, in the test's folder of the build tree.
+    // Each case runs in a process of its own, several at once: a file is
+    // written beside its name and renamed over it, so no case ever reads
+    // one that another case is writing.
     static void SetUpTestSuite() {
-        for (const char* name : {"edge-script.txt", "-edge-script.txt"}) std::ofstream(name) << "code\nopen Bard\n";
+        for (const std::string name : {"edge-script.txt", "-edge-script.txt"}) {
+            const std::string fresh = name + "." + std::to_string(getpid());
+            std::ofstream(fresh) << "code\nopen Bard\n";
+            std::filesystem::rename(fresh, name);
+        }
     }
 };
 
