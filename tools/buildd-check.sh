@@ -7,8 +7,8 @@
 #     the flags of dpkg-buildflags (for the package's own
 #     DEB_BUILD_MAINT_OPTIONS) exported, dh's build folder
 #     obj-DEB_HOST_MULTIARCH/, HOME a folder that does not exist, no network
-#     (its own network namespace with only the loopback), a /tmp of its
-#     own, as user nobody;
+#     (its own network namespace with only the loopback), a /tmp/.X11-unix
+#     of its own, as user nobody;
 #   - every test passes or skips, and each skip's reason is listed;
 #   - the binary package holds the files the CPack package of the same build
 #     holds (plus dh's changelog.Debian.gz), and the -dbgsym package holds
@@ -53,13 +53,15 @@ as_builder=()
 if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody:nogroup "$work"
     # A network namespace of its own with the loopback up (the tests serve
-    # on 127.0.0.1) and no other interface, and a /tmp of its own, as a build
-    # daemon's chroot has: the X servers the tests start then meet only each
-    # other, not the sockets other users' X servers leave in /tmp/.X11-unix
-    # (weston's XWayland could not bind a display there). Then user nobody.
-    as_builder=(unshare --net --mount -- sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && ip link set lo up && exec "$@"' sh
+    # on 127.0.0.1) and no other interface, and an X socket folder of its
+    # own, as a build daemon's chroot has: the X servers the tests start
+    # then meet only each other, not the sockets other users' X servers
+    # leave in /tmp/.X11-unix (weston's XWayland could not bind a display
+    # there). Only that folder: a source tree below /tmp stays in sight.
+    # Then user nobody.
+    as_builder=(unshare --net --mount -- sh -c 'mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && ip link set lo up && exec "$@"' sh
         setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all)
-    say "building as user nobody, without network, with a /tmp of its own"
+    say "building as user nobody, without network, with an X socket folder of its own"
 else
     say "building as $(id -un), with this user's network: only root can start a build without network and as nobody"
 fi
