@@ -87,8 +87,9 @@ class Completion : public ::testing::TestWithParam<CompletionCase> {};
 TEST_P(Completion, OffersWhatTheToolTakesThere) {
     const CompletionCase& c = GetParam();
     if (!std::filesystem::exists(kBashCompletion)) GTEST_SKIP() << "bash-completion is not installed";
-    // A folder with one file, for the file names of --script.
-    const std::filesystem::path folder = std::filesystem::absolute("completion-folder");
+    // A folder of this case's own (cases run in parallel, and one writing the files
+    // another reads would truncate them under it), with the file names of --script.
+    const std::filesystem::path folder = std::filesystem::absolute(std::string("completion-folder-") + c.name);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "commands.txt") << "open Bard\n";
     // Saved plans for the names after '@', --forget and --rename (--library plans.txt).

@@ -103,8 +103,10 @@ class ShellCompletion : public ::testing::TestWithParam<std::tuple<Shell, ShellC
 protected:
     // A folder with a script and saved plans, for the file names of
     // --script and --library and the names after '@', --forget and --rename.
-    static std::filesystem::path Folder() {
-        const std::filesystem::path folder = std::filesystem::absolute("shell-completion-folder");
+    // Each case has its own: cases run in parallel, and rewriting a file
+    // another case reads would truncate it under that case.
+    static std::filesystem::path Folder(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::absolute("shell-completion-folder") / name;
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "commands.txt") << "open Bard\n";
         std::ofstream(folder / "plans.txt") << "# skillcalc plans 1\n\"Bard healer\" Bard 50\n\"Bard fighter\" Bard 20\n"
@@ -131,7 +133,7 @@ TEST_P(ShellCompletion, GivesTheBashCompletionsAnswers) {
     const auto& [shell, c] = GetParam();
     const char* program = shell == Shell::Zsh ? "/usr/bin/zsh" : "/usr/bin/fish";
     if (!std::filesystem::exists(program)) GTEST_SKIP() << program << " is not installed";
-    const std::filesystem::path folder = Folder();
+    const std::filesystem::path folder = Folder(std::string(shell == Shell::Zsh ? "zsh-" : "fish-") + c.name);
     std::vector<std::string> environment = Environment(folder);
     CliResult result;
     if (shell == Shell::Zsh) {
