@@ -25,7 +25,9 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,6 +39,31 @@ namespace {
 
 constexpr QSize kPreferred{760, 600};
 constexpr QSize kNarrowest{480, 420};
+constexpr int kGoalListCharacters = 16;
+
+// A goal list as wide as kGoalListCharacters characters and an icon,
+// whatever its choices say (they are long): the size the toolkit's
+// AdjustToMinimumContentsLengthWithIcon gives, from the list's font and
+// style each time it is asked. Setting that policy would build the list's
+// popup (its view and frame) at once, for every list of the window.
+class GoalList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override { return contentsSize(); }
+    QSize minimumSizeHint() const override { return contentsSize(); }
+
+private:
+    QSize contentsSize() const {
+        const QFontMetrics& metrics = fontMetrics();
+        const QSize icon = iconSize();
+        const int textHeight = std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2;
+        const QSize contents(kGoalListCharacters * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                             std::max(textHeight, icon.height() + 2));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+};
 
 QTableWidgetItem* Cell(const QString& text, bool bold = false, Qt::Alignment align = Qt::AlignRight) {
     auto* item = new QTableWidgetItem(text);
@@ -97,6 +124,7 @@ PathWindow::PathWindow(PlannerWindow& planner)
     headers << ToQString(kPointsLeftColumn) << ToQString(kArrivesColumn);
     m_table->setColumnCount(static_cast<int>(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
+    m_arrivesUnstretched = m_table->columnWidth(m_table->columnCount() - 1);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();  // the level is a column of its own, with its header
     // The rows fit their cells (fitRows), once for each change of the cells
@@ -176,11 +204,9 @@ void PathWindow::buildGoals() {
     const int columns = 2;
     for (std::size_t line = 0; line < m_profile.lines.size(); ++line) {
         const std::string_view caption = m_profile.lines[line].caption;
-        auto* want = new QComboBox(this);
+        auto* want = new GoalList(this);
         want->setObjectName(QStringLiteral("cmbGoal%1").arg(line + 1));
         want->setAccessibleName(ToQString(GoalListName(caption)));
-        want->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        want->setMinimumContentsLength(16);
         // The list names itself with its line and its choice; the caption
         // beside it is for the eye alone.
         auto* label = new QLabel(ToQString(caption) + ":", this);
@@ -272,9 +298,51 @@ void PathWindow::showBeside() { m_beside->showBeside(preferredSize()); }
 void PathWindow::contextMenuEvent(QContextMenuEvent* event) { ShowPlanMenu(m_planner, event->globalPos()); }
 
 bool PathWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        fitRows();
+    if (watched == m_table->viewport()) {
+        // Another font or style measures every cell anew, once it has
+        // reached the headers too (they hear of it after the viewport).
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    fitColumns();
+                    m_rowsFitted = false;
+                    fitRows();
+                },
+                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            fitRows();
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void PathWindow::fitColumns() {
+    // The numbers take what they need, as the table's ResizeToContents would
+    // give them: the widest of the header and every cell. A cell's width is
+    // its text's plus the same margins for every cell of one font, so only
+    // the widest text of each font is measured as a cell; the others are
+    // compared by their text alone.
+    QHeaderView& header = *m_table->horizontalHeader();
+    const int grid = m_table->showGrid() ? 1 : 0;
+    for (int column = 0; column < m_table->columnCount() - 1; ++column) {
+        QTableWidgetItem* widest[2] = {nullptr, nullptr};  // of the normal and the bold cells
+        qreal widestText[2] = {-1, -1};
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            QTableWidgetItem* cell = m_table->item(row, column);
+            const QFont font = cell->font().resolve(m_table->font());
+            const qreal text = QFontMetricsF(font).horizontalAdvance(cell->text());
+            const int kind = font.bold() ? 1 : 0;
+            if (text > widestText[kind]) {
+                widestText[kind] = text;
+                widest[kind] = cell;
+            }
+        }
+        int width = header.sectionSizeHint(column);
+        for (QTableWidgetItem* cell : widest)
+            if (cell) width = std::max(width, m_table->sizeHintForIndex(m_table->indexFromItem(cell)).width() + grid);
+        header.resizeSection(column, width);
+    }
 }
 
 void PathWindow::fitRows() {
@@ -282,9 +350,18 @@ void PathWindow::fitRows() {
     std::vector<int> widths{m_table->viewport()->width()};
     for (int column = 0; column < m_table->columnCount(); ++column) widths.push_back(m_table->columnWidth(column));
     if (m_rowsFitted && widths == m_fittedWidths) return;
-    // Arrives not yet stretched to the viewport: its width, and so the
-    // rows' heights, change once it is, which calls this again.
-    if (std::accumulate(widths.begin() + 1, widths.end(), 0) < widths[0]) return;
+    // Arrives is stretched over what the other columns leave of the
+    // viewport, never narrower than it was unstretched, and left as it is
+    // where they leave nothing. Until the stretch has caught up with the
+    // viewport (Arrives short of it, or wider than both what is left and its
+    // unstretched width), its width is one the window does not keep, and the
+    // stretch, a section resize, calls this again: so the rows are measured
+    // once, at the width they are shown at, not before it too.
+    const int viewport = widths.front();
+    const int arrives = widths.back();
+    const int columns = std::accumulate(widths.begin() + 1, widths.end(), 0);
+    const int left = viewport - (columns - arrives);
+    if (columns < viewport || (columns > viewport && left > 0 && arrives > m_arrivesUnstretched)) return;
     m_rowsFitted = true;
     m_fittedWidths = std::move(widths);
     // What QHeaderView::ResizeToContents gives a row, from the same measures.
@@ -360,7 +437,7 @@ void PathWindow::showPath() {
                           ToQString(PathCellName(m_profile, row, static_cast<std::size_t>(column))));
     }
     // The numbers take what they need; Arrives the rest, wrapping.
-    for (int column = 0; column <= lines + 1; ++column) m_table->resizeColumnToContents(column);
+    fitColumns();
     m_rowsFitted = false;
     fitRows();
 }

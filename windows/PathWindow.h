@@ -70,6 +70,9 @@ private:
     // Recomputes the path and the goal from the class window's plan.
     void follow();
     void showPath();
+    // Gives the level, line and points-left columns the width their header
+    // and cells need, as the table's ResizeToContents would.
+    void fitColumns();
     // Gives each row the height its cells need, as the header's
     // ResizeToContents would, but only when the cells or the columns'
     // widths have changed since the last time and the table is shown.
@@ -93,6 +96,7 @@ private:
     QTableWidget* m_table = nullptr;
     bool m_rowsFitted = false;  // the rows' heights fit the cells as they are
     std::vector<int> m_fittedWidths;  // the viewport's and columns' widths they fit
+    int m_arrivesUnstretched = 0;  // the Arrives column's width before it was stretched
     std::vector<QComboBox*> m_wants;  // one per line, in line order
     std::vector<std::vector<GoalChoice>> m_choices;  // what each list offers
     QLabel* m_announcer = nullptr;  // speaks a goal list's new choice

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,8 +96,74 @@ class PathWindowTest : public QObject {
         if (!expected.error.empty()) QCOMPARE(Text(path, "lblNoPath"), Q(NoPathText(expected)));
     }
 
+    // The number columns, the rows and the goal lists are as large as the
+    // toolkit's own fits make them: the columns' ResizeToContents over every
+    // row (as on opening, the table hidden), the rows' ResizeToContents at the
+    // widths shown, and a list's AdjustToMinimumContentsLengthWithIcon of 16
+    // characters with the same choices and font.
+    void verifyToolkitFits(PathWindow& path) {
+        QTableWidget& shown = table(path);
+        QCoreApplication::processEvents();
+        const int lastColumn = shown.columnCount() - 1;  // Arrives, stretched
+        shown.hide();
+        for (int column = 0; column < lastColumn; ++column) {
+            const int width = shown.columnWidth(column);
+            shown.resizeColumnToContents(column);
+            QCOMPARE(shown.columnWidth(column), width);
+        }
+        shown.show();
+        QCoreApplication::processEvents();
+        std::vector<int> heights;
+        for (int row = 0; row < shown.rowCount(); ++row) heights.push_back(shown.rowHeight(row));
+        const int arrives = shown.columnWidth(lastColumn);
+        QHeaderView& rows = *shown.verticalHeader();
+        rows.setSectionResizeMode(QHeaderView::ResizeToContents);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.columnWidth(lastColumn), arrives);
+        for (int row = 0; row < shown.rowCount(); ++row) QCOMPARE(shown.rowHeight(row), heights[static_cast<std::size_t>(row)]);
+        rows.setSectionResizeMode(QHeaderView::Fixed);
+        for (QComboBox* list : path.findChildren<QComboBox*>(QRegularExpression("^cmbGoal"))) {
+            QComboBox own;
+            own.setFont(list->font());
+            own.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            own.setMinimumContentsLength(16);
+            for (int i = 0; i < list->count(); ++i) own.addItem(list->itemText(i));
+            QCOMPARE(list->sizeHint(), own.sizeHint());
+            QCOMPARE(list->minimumSizeHint(), own.minimumSizeHint());
+        }
+    }
+
 private slots:
     void cleanup() { m_window.reset(); }
+
+    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontOrPlanChange_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("bard, 45 rows") << "Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1"
+                                       << "Bard 20 Regrowth=12 Music=8";
+        QTest::newRow("bard, few rows") << "Bard 10 Regrowth=6 Music=6" << "Bard 50 Regrowth=40 Music=30";
+        QTest::newRow("gated parry") << "Blademaster 40 Blades=20 Parry=15 Shields=10" << "Blademaster 12 Blades=8";
+        QTest::newRow("eight lines") << "Nightshade 36 Stealth=20 Blades=18 Crit=15 Parry=8"
+                                     << "Nightshade 50 Stealth=35 Blades=25 Crit=20";
+        QTest::newRow("caster") << "Eldritch 25 Void=20 Vacuumancy=10" << "Eldritch 45 Void=40 Vacuumancy=20";
+        QTest::newRow("over budget") << "Bard 50 Regrowth=50 Music=35" << "Bard 30 Regrowth=20 Nurture=5 Music=18";
+    }
+    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontOrPlanChange() {
+        QFETCH(QString, code);
+        QFETCH(QString, changed);
+        open(code);
+        PathWindow& path = openPath();
+        QVERIFY(QTest::qWaitForWindowExposed(&path));
+        verifyToolkitFits(path);
+        if (QTest::currentTestFailed()) return;
+        QFont larger = path.font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        path.setFont(larger);
+        verifyToolkitFits(path);
+        if (QTest::currentTestFailed()) return;
+        m_window->replacePlan(PlanOf(changed));
+        verifyToolkitFits(path);
+    }
 
     void ctrlLOpensThePathWindowBesideTheClassWindowOnce() {
         open("Bard 20 Regrowth=12 Music=10");
