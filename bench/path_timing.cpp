@@ -74,8 +74,9 @@ QRect PathWindowGeometry(const QWidget& classWindow, const QTableWidget& table) 
     return {place.topLeft() + client, place.size() - frameSize};
 }
 
-// The floor: the path's cells as plain items under the same headers.
-QWidget* ShowFloor(QWidget& classWindow) {
+// The floor: the path's cells as plain items under the same headers. Kept
+// out of line: the instruction counts of tools/perf.sh's recipe start here.
+[[gnu::noinline]] QWidget* ShowFloor(QWidget& classWindow) {
     const PlannerState& state = qobject_cast<PlannerWindow*>(&classWindow)->state();
     const ClassProfile& profile = *state.profile;
     const LevellingPathResult path = LevellingPath(profile, state, CompletePriority(profile, {}));

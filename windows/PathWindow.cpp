@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QStyle>
 #include <QSignalBlocker>
@@ -322,25 +323,43 @@ void PathWindow::fitColumns() {
     // give them: the widest of the header and every cell. A cell's width is
     // its text's plus the same margins for every cell of one font, so only
     // the widest text of each font is measured as a cell; the others are
-    // compared by their text alone.
+    // compared by their text alone, each text of a column once (a line's
+    // spec level repeats down the column).
+    struct FontGroup {
+        QFont font;
+        QFontMetricsF metrics;
+        QSet<QString> texts;  // of this column
+        QTableWidgetItem* widest = nullptr;
+        qreal widestText = -1;
+    };
+    std::vector<FontGroup> groups;  // the cells' fonts: plain and bold
     QHeaderView& header = *m_table->horizontalHeader();
     const int grid = m_table->showGrid() ? 1 : 0;
     for (int column = 0; column < m_table->columnCount() - 1; ++column) {
-        QTableWidgetItem* widest[2] = {nullptr, nullptr};  // of the normal and the bold cells
-        qreal widestText[2] = {-1, -1};
+        for (FontGroup& group : groups) {
+            group.texts.clear();
+            group.widest = nullptr;
+            group.widestText = -1;
+        }
         for (int row = 0; row < m_table->rowCount(); ++row) {
             QTableWidgetItem* cell = m_table->item(row, column);
             const QFont font = cell->font().resolve(m_table->font());
-            const qreal text = QFontMetricsF(font).horizontalAdvance(cell->text());
-            const int kind = font.bold() ? 1 : 0;
-            if (text > widestText[kind]) {
-                widestText[kind] = text;
-                widest[kind] = cell;
+            auto group = std::find_if(groups.begin(), groups.end(),
+                                      [&font](const FontGroup& known) { return known.font == font; });
+            if (group == groups.end()) group = groups.insert(groups.end(), FontGroup{font, QFontMetricsF(font), {}, nullptr, -1});
+            const QString text = cell->text();
+            if (group->texts.contains(text)) continue;
+            group->texts.insert(text);
+            const qreal width = group->metrics.horizontalAdvance(text);
+            if (width > group->widestText) {
+                group->widestText = width;
+                group->widest = cell;
             }
         }
         int width = header.sectionSizeHint(column);
-        for (QTableWidgetItem* cell : widest)
-            if (cell) width = std::max(width, m_table->sizeHintForIndex(m_table->indexFromItem(cell)).width() + grid);
+        for (const FontGroup& group : groups)
+            if (group.widest)
+                width = std::max(width, m_table->sizeHintForIndex(m_table->indexFromItem(group.widest)).width() + grid);
         header.resizeSection(column, width);
     }
 }
