@@ -78,7 +78,60 @@ QTableWidgetItem* Cell(const QString& text, bool bold = false, Qt::Alignment ali
     return item;
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 }  // namespace
+
+// The path table: a plain table that can fit its rows' heights to their
+// cells with fewer measures than the header's ResizeToContents, to the same
+// heights.
+class PathTableWidget : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    // Gives each row what ResizeToContents would: the tallest of its cells,
+    // each measured at its column's width as it wraps, and of its header
+    // section. A text of digits alone never wraps and is as high as any
+    // other in its font, so one such cell of each font is measured in a fit;
+    // the header's sections (the rows' numbers) likewise once.
+    void fitRowsToContents() {
+        QHeaderView& rows = *verticalHeader();
+        if (rowCount() == 0) return;
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int grid = showGrid() ? 1 : 0;
+        const auto measure = [&](int row, int column) {
+            // The wrapping bounds the table gives a cell it measures for its row.
+            option.rect = QRect(columnViewportPosition(column), rowViewportPosition(row), columnWidth(column) - grid,
+                                std::max(1, rowHeight(row)));
+            const QModelIndex index = model()->index(row, column);
+            return itemDelegateForIndex(index)->sizeHint(option, index).height();
+        };
+        std::vector<std::pair<QFont, int>> digitsHeights;  // of this fit
+        const int section = rows.sectionSizeHint(0);
+        for (int row = 0; row < rowCount(); ++row) {
+            int height = 0;
+            for (int column = 0; column < columnCount(); ++column) {
+                if (isColumnHidden(column)) continue;
+                const QTableWidgetItem* cell = item(row, column);
+                if (!cell || !IsDigits(cell->text())) {
+                    height = std::max(height, measure(row, column));
+                    continue;
+                }
+                const QFont font = cell->font().resolve(this->font());
+                auto known = std::find_if(digitsHeights.begin(), digitsHeights.end(),
+                                          [&font](const auto& measured) { return measured.first == font; });
+                if (known == digitsHeights.end())
+                    known = digitsHeights.insert(digitsHeights.end(), {font, measure(row, column)});
+                height = std::max(height, known->second);
+            }
+            rows.resizeSection(row, std::clamp(std::max(height + grid, section), rows.minimumSectionSize(),
+                                               rows.maximumSectionSize()));
+        }
+    }
+};
 
 PathWindow::PathWindow(PlannerWindow& planner)
     // A dialog of the class window, as the class window is of the picker:
@@ -111,7 +164,7 @@ PathWindow::PathWindow(PlannerWindow& planner)
     m_message->setWordWrap(true);
     layout->addWidget(m_message);
 
-    m_table = new QTableWidget(this);
+    m_table = new PathTableWidget(this);
     m_table->setObjectName("tblPath");
     m_table->setAccessibleName(ToQString(kPathTableName));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -383,12 +436,7 @@ void PathWindow::fitRows() {
     if (columns < viewport || (columns > viewport && left > 0 && arrives > m_arrivesUnstretched)) return;
     m_rowsFitted = true;
     m_fittedWidths = std::move(widths);
-    // What QHeaderView::ResizeToContents gives a row, from the same measures.
-    QHeaderView& rows = *m_table->verticalHeader();
-    const QAbstractItemView& view = *m_table;  // the table's own measure, public here
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        rows.resizeSection(row, std::clamp(std::max(view.sizeHintForRow(row), rows.sectionSizeHint(row)),
-                                           rows.minimumSectionSize(), rows.maximumSectionSize()));
+    m_table->fitRowsToContents();
 }
 
 void PathWindow::moveSelected(int direction) {

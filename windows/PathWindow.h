@@ -24,6 +24,7 @@ class QTableWidget;
 namespace skillcalc {
 
 class BesidePlacement;
+class PathTableWidget;
 class PlannerWindow;
 
 // Where the Path window's frame goes beside its class window's frame, on
@@ -93,7 +94,7 @@ private:
     QPushButton* m_up = nullptr;
     QPushButton* m_down = nullptr;
     QLabel* m_message = nullptr;
-    QTableWidget* m_table = nullptr;
+    PathTableWidget* m_table = nullptr;
     bool m_rowsFitted = false;  // the rows' heights fit the cells as they are
     std::vector<int> m_fittedWidths;  // the viewport's and columns' widths they fit
     int m_arrivesUnstretched = 0;  // the Arrives column's width before it was stretched
