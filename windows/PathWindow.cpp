@@ -487,21 +487,22 @@ void PathWindow::showPath() {
     for (std::size_t r = 0; r < m_path.rows.size(); ++r) {
         const PathRow& row = m_path.rows[r];
         const int tableRow = static_cast<int>(r);
-        m_table->setItem(tableRow, 0, Cell(QString::number(row.level)));
+        // Each cell is read with its row's level and its column's header;
+        // named before it is put in, so the table hears of it once.
+        const auto put = [&](int column, QTableWidgetItem* cell) {
+            cell->setData(Qt::AccessibleTextRole,
+                          ToQString(PathCellName(m_profile, row, static_cast<std::size_t>(column))));
+            m_table->setItem(tableRow, column, cell);
+        };
+        put(0, Cell(QString::number(row.level)));
         // The levels where a line rises stand out in bold.
         for (int line = 0; line < lines; ++line)
-            m_table->setItem(tableRow, line + 1,
-                             Cell(QString::number(row.skills[static_cast<std::size_t>(line)]),
-                                  RisesAt(m_path, r, static_cast<std::size_t>(line))));
-        m_table->setItem(tableRow, lines + 1, Cell(QString::number(row.pointsLeft)));
+            put(line + 1, Cell(QString::number(row.skills[static_cast<std::size_t>(line)]),
+                               RisesAt(m_path, r, static_cast<std::size_t>(line))));
+        put(lines + 1, Cell(QString::number(row.pointsLeft)));
         QTableWidgetItem* arrives = Cell(ToQString(ArrivesText(m_profile, row)), false, Qt::AlignLeft);
         arrives->setToolTip(arrives->text());
-        m_table->setItem(tableRow, lines + 2, arrives);
-        // Each cell is read with its row's level and its column's header.
-        for (int column = 0; column <= lines + 2; ++column)
-            m_table->item(tableRow, column)
-                ->setData(Qt::AccessibleTextRole,
-                          ToQString(PathCellName(m_profile, row, static_cast<std::size_t>(column))));
+        put(lines + 2, arrives);
     }
     // The numbers take what they need; Arrives the rest, wrapping.
     fitColumns();
