@@ -399,7 +399,8 @@ void PathWindow::fitColumns() {
             const QFont font = cell->font().resolve(m_table->font());
             auto group = std::find_if(groups.begin(), groups.end(),
                                       [&font](const FontGroup& known) { return known.font == font; });
-            if (group == groups.end()) group = groups.insert(groups.end(), FontGroup{font, QFontMetricsF(font), {}, nullptr, -1});
+            if (group == groups.end())
+                group = groups.insert(groups.end(), FontGroup{font, QFontMetricsF(font), {}, nullptr, -1});
             const QString text = cell->text();
             if (group->texts.contains(text)) continue;
             group->texts.insert(text);

@@ -120,7 +120,8 @@ class PathWindowTest : public QObject {
         rows.setSectionResizeMode(QHeaderView::ResizeToContents);
         QCoreApplication::processEvents();
         QCOMPARE(shown.columnWidth(lastColumn), arrives);
-        for (int row = 0; row < shown.rowCount(); ++row) QCOMPARE(shown.rowHeight(row), heights[static_cast<std::size_t>(row)]);
+        for (int row = 0; row < shown.rowCount(); ++row)
+            QCOMPARE(shown.rowHeight(row), heights[static_cast<std::size_t>(row)]);
         rows.setSectionResizeMode(QHeaderView::Fixed);
         for (QComboBox* list : path.findChildren<QComboBox*>(QRegularExpression("^cmbGoal"))) {
             QComboBox own;
