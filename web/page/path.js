@@ -31,6 +31,7 @@ class PathPanel {
     this.texts = JSON.parse(core.pathTexts(panel.name));
     this.priority = this.texts.lines.map((_, i) => i);
     this.choicesListed = [];  // each goal list's choices as drawn
+    this.rowsDrawn = [];  // each table row's texts and bold cells as drawn
     this.build();
   }
 
@@ -217,11 +218,14 @@ class PathPanel {
   }
 
   // One row per level: the level, each line's specialization level (bold
-  // where the core says it rises), the points left and what arrives; rows
-  // are kept and rewritten, and new rows are built apart and added at once.
+  // where the core says it rises), the points left and what arrives. Rows
+  // are kept, and a cell is written only where its text or boldness differs
+  // from what was drawn there (kept here, so the cells are not read back);
+  // new rows are built apart and added at once.
   drawRows(rows, arrives, rises) {
     const body = this.rows;
     while (body.rows.length > rows.length) body.lastElementChild.remove();
+    this.rowsDrawn.length = body.rows.length;
     const added = document.createDocumentFragment();
     rows.forEach((row, r) => {
       let tr = body.rows[r];
@@ -232,15 +236,13 @@ class PathPanel {
         for (let cell = 0; cell <= row.skills.length; ++cell) element('td', 'number', tr);
         element('td', 'arrives', tr);
       }
+      const texts = [String(row.level), ...row.skills.map(String), String(row.pointsLeft), arrives[r]];
+      const drawn = this.rowsDrawn[r] ?? { texts: [], bold: [] };
       const cells = tr.cells;
-      if (tr.dataset.level !== String(row.level)) tr.dataset.level = String(row.level);
-      write(cells[0], String(row.level));
-      row.skills.forEach((skill, line) => {
-        write(cells[line + 1], String(skill));
-        cells[line + 1].classList.toggle('rises', rises[r][line]);
-      });
-      write(cells[row.skills.length + 1], String(row.pointsLeft));
-      write(cells[row.skills.length + 2], arrives[r]);
+      if (drawn.texts[0] !== texts[0]) tr.dataset.level = texts[0];
+      texts.forEach((text, c) => { if (drawn.texts[c] !== text) cells[c].textContent = text; });
+      rises[r].forEach((bold, line) => { if (drawn.bold[line] !== bold) cells[line + 1].classList.toggle('rises', bold); });
+      this.rowsDrawn[r] = { texts, bold: rises[r] };
     });
     body.append(added);
   }
