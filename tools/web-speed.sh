@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the browser edition in headless Chromium beside a blank page and
 # a floor page (the same DOM built without the core), in one run: navigation
-# to the picker, the eight-line class's button, a slider change. Prints a
-# Markdown table of medians and ratios.
+# to the picker, the eight-line class's button, a slider change, the Path
+# panel's first open and a slider change with it shown. Prints a Markdown
+# table of medians and ratios.
 # Usage: tools/web-speed.sh [RUNS [TRACE.json]]   (TRACE.json: Chrome's trace of one run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web test
 tools/web.sh --build-only >/dev/null 2>&1
-build="${SKILLCALC_WEB_BUILD_DIR:-build-web}"
-tests/web/install.sh "$PWD/$build/web-tests" >/dev/null
+build="$(realpath -m "${SKILLCALC_WEB_BUILD_DIR:-build-web}")"
+tests/web/install.sh "$build/web-tests" >/dev/null
 trace="${2:+$(realpath -m "$2")}"
 page="$(cd "$build/page" && pwd)"
 cd "$build/web-tests"

@@ -3,7 +3,9 @@
 // class, in random priorities, its rows are the rows `skillcalc-cli --path
 // --json` prints for the same plan, and its goal answers are those of
 // `skillcalc-cli --goal --json`; Apply gives the goal's plan as one step.
-// Also: Ctrl+L and the Path button open it from the keyboard, Ctrl+C copies
+// Also: the shown class panel's Path panel is prepared hidden and out of
+// reach while idle and shows the plan of the moment it opens; Ctrl+L and
+// the Path button open it from the keyboard, Ctrl+C copies
 // the plan tool's table, and on a narrow screen the table scrolls in its box
 // and Apply brings the class panel into view with a confirmation.
 //
@@ -15,7 +17,7 @@ import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browser.js';
 import { serve } from './server.js';
-import { fullCatalogue, loadCore, mulberry32, pageDir, requireEnv } from './support.js';
+import { assertAxeClean, fullCatalogue, loadCore, mulberry32, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const PLANS_PER_CLASS = 3;
@@ -187,6 +189,31 @@ describe('the Path panel shows what the plan tool answers', () => {
       }
     });
   }
+});
+
+describe('the Path panel prepared while idle', () => {
+  test('built hidden and out of reach for the shown class panel; opened at once after a change, it shows the plan of that moment', async () => {
+    await openPage(`#${encodeURIComponent('Bard 12 Regrowth=8 Music=8')}`);
+    await page.waitForSelector('#frmBardPath[hidden]');
+    assert.equal((await page.$$('aria/Levelling path[role="table"]')).length, 0, 'not read out while hidden');
+    assert.equal(await page.$eval('#frmBardPath-priority', (list) => { list.focus(); return document.activeElement === list; }), false,
+      'not focusable while hidden');
+    await assertAxeClean(page, 'a prepared Path panel', false);
+    // The level changed and the panel opened in one task, before any idle moment.
+    await page.$eval('#frmBard select', (select) => {
+      select.value = '20';
+      select.dispatchEvent(new Event('input', { bubbles: true }));
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      document.querySelector('#frmBard .path-open').click();
+    });
+    const code = await settledCode('Bard 20 Regrowth=8 Music=8');
+    const rows = JSON.parse(tool(`--path --json ${code}`).out);
+    assert.ok(rows.length > 7, code);
+    assert.deepEqual((await shownPath('Bard')).rows.map(({ level, skills, pointsLeft }) => ({ level, skills, pointsLeft })),
+      rows.map(({ level, skills, pointsLeft }) => ({ level, skills, pointsLeft })));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'frmBardPath-priority');
+    assert.equal((await page.$$('aria/Levelling path[role="table"]')).length, 1);
+  });
 });
 
 describe('the Path panel by keyboard', () => {

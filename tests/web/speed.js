@@ -2,11 +2,15 @@
 // How fast the page is, measured in headless Chromium in one run beside two
 // reference pages: a blank page (one module script, one button that shows a
 // div) and a floor page that builds the same DOM as the page in plain
-// JavaScript, without the core: the same style sheet, the same picker, the
-// panel's markup inserted on a click, and a slider change that writes the
-// texts such a change changes. Measured: navigation to a painted, usable
-// picker; the eight-line class's button to the end of its frame; a slider
-// change to the end of its frame. This measures; it asserts nothing.
+// JavaScript, without the core: the same style sheets, the same picker, the
+// panel's markup inserted on a click, a slider change that writes the texts
+// such a change changes, and on the panel's Path button a plain table of the
+// levelling path (the same rows and cells as the page's Path panel shows,
+// taken from its answers) that later changes rewrite where they differ.
+// Measured: navigation to a painted, usable picker; the eight-line class's
+// button to the end of its frame; a slider change with no Path panel ever
+// opened; the Path panel's first open; a slider change with the Path panel
+// shown, each to the end of its frame. This measures; it asserts nothing.
 //
 // node speed.js [RUNS] [TRACE.json]   with SKILLCALC_WEB_PAGE set (tools/web-speed.sh)
 
@@ -28,21 +32,59 @@ performance.mark('picker-shown');
 </script></head><body><button id="cmd${CLASS}">${CLASS}</button><div id="panel" hidden>panel</div>
 <input type="range" id="slider"><output id="value"></output></body></html>`;
 
-// The floor page: the page's markup and style sheet, the panel built from
-// its markup on the click, and on a slider change the same texts written
-// as the page writes them.
-function floorPage(picker, panel, texts) {
+// The floor page: the page's markup and style sheets, the panel built from
+// its markup on the click; on each slider change the same texts written as
+// the page writes them, and the plain path table, once built, rewritten
+// where its cells differ; on the Path button the plain table built in one
+// piece after the page's columns. `steps` holds, per change, the texts
+// that change and the table after it.
+function floorPage(picker, panel, head, steps) {
   return `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>floor</title>
-<link rel="stylesheet" href="style.css">
+<link rel="stylesheet" href="style.css"><link rel="stylesheet" href="path.css">
 <script type="module">
 const panel = ${JSON.stringify(panel)};
-const texts = ${JSON.stringify(texts)};
+const head = ${JSON.stringify(head)};
+const steps = ${JSON.stringify(steps)};
+let step = 0;
+let body = null;
+// A row's cells: [text, bold] each, the level first.
+const fill = (tr, row) => row.forEach(([text, bold], i) => {
+  const cell = tr.cells[i];
+  if (cell.textContent !== text) cell.textContent = text;
+  if (i > 0 && cell.classList.contains('rises') !== bold) cell.classList.toggle('rises', bold);
+});
+function buildTable(rows) {
+  const section = document.createElement('section');
+  section.className = 'window path-window';
+  const scroller = section.appendChild(document.createElement('div'));
+  scroller.className = 'path-table';
+  const table = scroller.appendChild(document.createElement('table'));
+  const top = table.createTHead().insertRow();
+  for (const text of head) {
+    const th = top.appendChild(document.createElement('th'));
+    th.scope = 'col';
+    th.textContent = text;
+  }
+  body = table.createTBody();
+  for (const row of rows) {
+    const tr = body.insertRow();
+    const level = tr.appendChild(document.createElement('th'));
+    level.scope = 'row';
+    for (let i = 1; i < row.length; ++i) tr.insertCell().className = i < row.length - 1 ? 'number' : 'arrives';
+    fill(tr, row);
+  }
+  document.getElementById('fit').after(section);
+}
 document.getElementById('cmd${CLASS}').addEventListener('click', () => {
   document.getElementById('panels').insertAdjacentHTML('beforeend', panel);
+  document.querySelector('#frm${CLASS} .path-open').addEventListener('click', () => buildTable(steps[step - 1].rows));
 });
 document.addEventListener('change', (event) => {
   const client = event.target.closest('.panel');
+  const { texts, rows } = steps[step++];
   for (const [name, text] of texts) client.querySelector('[data-name="' + name + '"] .t').textContent = text;
+  if (!body) return;
+  rows.forEach((row, r) => fill(body.rows[r], row));
 });
 for (const button of document.querySelectorAll('#frmMain button')) button.disabled = false;
 performance.mark('picker-shown');
@@ -70,8 +112,13 @@ async function changeToFrame(page, selector) {
   }), selector);
 }
 
+// Lets the page settle between two measured events: the address follows a
+// change after 250 ms.
+const settle = () => new Promise((resolve) => setTimeout(resolve, 400));
+
 // One fresh context: navigation, the class button, then `prepare` readies
-// the panel and names the slider to change.
+// the panel and names the slider to change; a change, the Path button, and
+// another change with the Path panel shown.
 async function measure(browser, url, prepare) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -86,7 +133,14 @@ async function measure(browser, url, prepare) {
   // A click comes no sooner than a person can move to a button.
   await new Promise((resolve) => setTimeout(resolve, PAUSE_BEFORE_CLICK));
   result.click = await clickToFrame(page, `#cmd${CLASS}`);
-  result.slider = await changeToFrame(page, await prepare(page));
+  const [slider, pathButton] = await prepare(page);
+  result.slider = await changeToFrame(page, slider);
+  if (pathButton) {
+    await settle();
+    result.pathOpen = await clickToFrame(page, pathButton);
+    await settle();
+    result.pathSlider = await changeToFrame(page, slider);
+  }
   await context.close();
   return result;
 }
@@ -104,13 +158,14 @@ const pickerMarkup = html.slice(html.indexOf('<section class="window" id="frmMai
 const extra = { '/blank.html': BLANK };
 const server = await serve(root, extra);
 try {
-  // The panel's markup and the texts one step of its second slider changes
-  // at level 50, as the page draws them.
+  // The panel's markup at level 50, then for two steps of its second slider
+  // the texts each changes and the Path panel's table after it (opened
+  // between the two), as the page draws them.
   const probe = await chromium.browser.newPage();
   await probe.goto(`${server.url}#${CLASS}%2050`);
   await probe.waitForSelector('body[data-ready]');
   const panel = await probe.$eval(`#frm${CLASS}`, (element) => element.outerHTML);
-  const texts = await probe.evaluate((name) => {
+  const probeStep = () => probe.evaluate((name) => {
     const client = document.getElementById(`frm${name}`);
     const before = new Map([...client.querySelectorAll('[data-name] > .t')].map((t) => [t.parentElement.dataset.name, t.textContent]));
     const slider = client.querySelectorAll('input[type=range]')[1];
@@ -120,20 +175,34 @@ try {
       .filter((t) => before.get(t.parentElement.dataset.name) !== t.textContent)
       .map((t) => [t.parentElement.dataset.name, t.textContent]);
   }, CLASS);
+  const shownTable = () => probe.$eval(`#frm${CLASS}Path table`, (table) => ({
+    head: [...table.tHead.rows[0].cells].map((cell) => cell.textContent),
+    rows: [...table.tBodies[0].rows].map((tr) => [...tr.cells].map((cell) => [cell.textContent, cell.classList.contains('rises')])),
+  }));
+  const first = await probeStep();
+  await probe.click(`#frm${CLASS} .path-open`);
+  await probe.waitForSelector(`#frm${CLASS}Path:not([hidden])`);
+  const opened = await shownTable();
+  const second = await probeStep();
+  const after = await shownTable();
   await probe.close();
-  extra['/floor.html'] = floorPage(pickerMarkup, panel, texts);
+  extra['/floor.html'] = floorPage(pickerMarkup, panel, opened.head,
+    [{ texts: first, rows: opened.rows }, { texts: second, rows: after.rows }]);
 
-  // The second slider of the panel, at level 50 on the page.
-  const secondSlider = async (page) => `#${await page.$$eval(`#frm${CLASS} fieldset input[type=range]`, (sliders) => sliders[1].id)}`;
+  // The second slider of the panel and its Path button, at level 50 on the page.
+  const controls = async (page) => [
+    `#${await page.$$eval(`#frm${CLASS} fieldset input[type=range]`, (sliders) => sliders[1].id)}`,
+    `#frm${CLASS} .path-open`,
+  ];
   const atFifty = async (page) => {
     await page.select(`#frm${CLASS} select`, '50');
-    await new Promise((resolve) => setTimeout(resolve, 400));  // the address follows
-    return secondSlider(page);
+    await settle();
+    return controls(page);
   };
   const kinds = {
     page: [server.url, atFifty],
-    floor: [`${server.url}floor.html`, secondSlider],
-    blank: [`${server.url}blank.html`, async () => '#slider'],
+    floor: [`${server.url}floor.html`, controls],
+    blank: [`${server.url}blank.html`, async () => ['#slider']],
   };
   const runs = { page: [], floor: [], blank: [] };
   const run = (kind) => measure(chromium.browser, ...kinds[kind]);
@@ -149,7 +218,12 @@ try {
     await page.waitForSelector('body[data-ready]');
     await new Promise((resolve) => setTimeout(resolve, PAUSE_BEFORE_CLICK));
     await clickToFrame(page, `#cmd${CLASS}`);
-    await changeToFrame(page, await atFifty(page));
+    const [slider, pathButton] = await atFifty(page);
+    await changeToFrame(page, slider);
+    await settle();
+    await clickToFrame(page, pathButton);
+    await settle();
+    await changeToFrame(page, slider);
     await page.tracing.stop();
     await context.close();
   }
@@ -157,14 +231,21 @@ try {
   const rows = [
     ['navigation to the picker painted and usable', 'picker'],
     [`${CLASS} button (eight lines) to the end of its frame`, 'click'],
-    ['a slider change to the end of its frame', 'slider'],
+    ['a slider change, no Path panel opened, to the end of its frame', 'slider'],
+    ['the Path button (first open) to the end of its frame', 'pathOpen'],
+    ['a slider change with the Path panel shown, to the end of its frame', 'pathSlider'],
   ];
+  const ms = (value) => (value === undefined ? '\u2013' : value.toFixed(1));
+  const ratio = (a, b) => (a === undefined || b === undefined ? '\u2013' : (a / b).toFixed(2));
   console.log(`Median of ${RUNS} runs each, headless Chromium ${await chromium.browser.version()}:\n`);
   console.log('| measurement | page (ms) | floor page (ms) | blank page (ms) | page / floor | page / blank |');
   console.log('|---|---:|---:|---:|---:|---:|');
   for (const [what, key] of rows) {
-    const [page, floor, blank] = ['page', 'floor', 'blank'].map((kind) => median(runs[kind].map((result) => result[key])));
-    console.log(`| ${what} | ${page.toFixed(1)} | ${floor.toFixed(1)} | ${blank.toFixed(1)} | ${(page / floor).toFixed(2)} | ${(page / blank).toFixed(2)} |`);
+    const [page, floor, blank] = ['page', 'floor', 'blank'].map((kind) => {
+      const values = runs[kind].map((result) => result[key]).filter((value) => value !== undefined);
+      return values.length ? median(values) : undefined;
+    });
+    console.log(`| ${what} | ${ms(page)} | ${ms(floor)} | ${ms(blank)} | ${ratio(page, floor)} | ${ratio(page, blank)} |`);
   }
   if (TRACE) console.log(`\nTrace of one run of the page: ${TRACE} (open it in Chromium's performance panel)`);
 } finally {

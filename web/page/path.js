@@ -9,8 +9,11 @@
 
 import { element } from './look.js';
 
-const paths = new WeakMap();  // class panel -> its Path panel, once opened
+const paths = new WeakMap();  // class panel -> its Path panel, once opened or prepared
+const cores = new WeakMap();  // class panel -> the core it was attached with
+const preparing = new WeakSet();  // class panels whose Path panel waits for an idle moment
 const APPLIED_SHOWN = 4000;  // ms the confirmation of an Apply stays
+const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 50));
 
 // Sets a cell's text where it differs, so an unchanged cell is not laid out again.
 function write(cell, text) {
@@ -28,6 +31,7 @@ class PathPanel {
     this.texts = JSON.parse(core.pathTexts(panel.name));
     this.priority = this.texts.lines.map((_, i) => i);
     this.choicesListed = [];  // each goal list's choices as drawn
+    this.rowsDrawn = [];  // each table row's texts and bold cells as drawn
     this.build();
   }
 
@@ -133,6 +137,16 @@ class PathPanel {
 
   get visible() { return !this.window.hidden; }
 
+  // Drawn, styled and laid out once while hidden (its contents are skipped
+  // while hidden, path.css), so that opening it later restyles and lays out
+  // only what changed since.
+  prepare() {
+    this.draw();
+    this.window.style.contentVisibility = 'visible';
+    void this.window.offsetHeight;
+    this.window.style.contentVisibility = '';
+  }
+
   open() {
     this.window.hidden = false;
     this.follow();
@@ -154,11 +168,15 @@ class PathPanel {
     this.list.selectedIndex = to;
   }
 
+  follow() {
+    if (this.visible) this.draw();
+  }
+
   // Draws the path, the priority and the goal lists from the panel's plan.
   // Only what changed is written: a slider step changes a few cells of the
   // table, and rebuilding it all would make every step cost a long layout.
-  follow() {
-    if (!this.visible) return;
+  // An answer of the core the same as the one drawn is not read again.
+  draw() {
     const priority = JSON.stringify(this.priority);
     if (this.listed !== priority) {
       const selected = Math.max(0, this.list.selectedIndex);
@@ -167,14 +185,24 @@ class PathPanel {
       this.listed = priority;
     }
 
-    const answer = JSON.parse(this.panel.planner.path(priority));
-    this.message.textContent = answer.error ?? '';
-    this.message.hidden = !answer.error;
-    this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
-    // With no path, no empty header row either.
-    this.table.tHead.hidden = !answer.path?.length;
+    const pathAnswer = this.panel.planner.path(priority);
+    if (this.pathDrawn !== pathAnswer) {
+      const answer = JSON.parse(pathAnswer);
+      write(this.message, answer.error ?? '');
+      this.message.hidden = !answer.error;
+      this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
+      // With no path, no empty header row either.
+      this.table.tHead.hidden = !answer.path?.length;
+      this.pathDrawn = pathAnswer;
+    }
 
-    const choices = JSON.parse(this.panel.planner.goalChoices(priority));
+    const choicesAnswer = this.panel.planner.goalChoices(priority);
+    if (this.choicesDrawn !== choicesAnswer) this.drawChoices(JSON.parse(choicesAnswer));
+    this.choicesDrawn = choicesAnswer;
+    this.showGoal();
+  }
+
+  drawChoices(choices) {
     this.wants.forEach((want, line) => {
       const listed = JSON.stringify(choices[line]);
       if (this.choicesListed[line] === listed) return;
@@ -187,34 +215,36 @@ class PathPanel {
       want.disabled = none;
       this.choicesListed[line] = listed;
     });
-    this.showGoal();
   }
 
   // One row per level: the level, each line's specialization level (bold
-  // where the core says it rises), the points left and what arrives; rows
-  // are kept and rewritten.
+  // where the core says it rises), the points left and what arrives. Rows
+  // are kept, and a cell is written only where its text or boldness differs
+  // from what was drawn there (kept here, so the cells are not read back);
+  // new rows are built apart and added at once.
   drawRows(rows, arrives, rises) {
     const body = this.rows;
     while (body.rows.length > rows.length) body.lastElementChild.remove();
+    this.rowsDrawn.length = body.rows.length;
+    const added = document.createDocumentFragment();
     rows.forEach((row, r) => {
       let tr = body.rows[r];
       if (!tr) {
-        tr = element('tr', '', body);
+        tr = element('tr', '', added);
         const level = element('th', '', tr);
         level.scope = 'row';
         for (let cell = 0; cell <= row.skills.length; ++cell) element('td', 'number', tr);
         element('td', 'arrives', tr);
       }
+      const texts = [String(row.level), ...row.skills.map(String), String(row.pointsLeft), arrives[r]];
+      const drawn = this.rowsDrawn[r] ?? { texts: [], bold: [] };
       const cells = tr.cells;
-      if (tr.dataset.level !== String(row.level)) tr.dataset.level = String(row.level);
-      write(cells[0], String(row.level));
-      row.skills.forEach((skill, line) => {
-        write(cells[line + 1], String(skill));
-        cells[line + 1].classList.toggle('rises', rises[r][line]);
-      });
-      write(cells[row.skills.length + 1], String(row.pointsLeft));
-      write(cells[row.skills.length + 2], arrives[r]);
+      if (drawn.texts[0] !== texts[0]) tr.dataset.level = texts[0];
+      texts.forEach((text, c) => { if (drawn.texts[c] !== text) cells[c].textContent = text; });
+      rises[r].forEach((bold, line) => { if (drawn.bold[line] !== bold) cells[line + 1].classList.toggle('rises', bold); });
+      this.rowsDrawn[r] = { texts, bold: rises[r] };
     });
+    body.append(added);
   }
 
   wanted() { return this.wants.map((want) => Number(want.value)); }
@@ -262,10 +292,8 @@ class PathPanel {
 // Gives a class panel its Path panel: Ctrl+L anywhere in the panel, and a
 // Path button in its caption bar (before the close button), open it.
 export function attachPath(core, panel) {
-  const open = () => {
-    if (!paths.has(panel)) paths.set(panel, new PathPanel(core, panel));
-    paths.get(panel).open();
-  };
+  cores.set(panel, core);
+  const open = () => pathOf(panel).open();
   const button = element('button', 'path-open', panel.window.querySelector('.caption'));
   button.type = 'button';
   button.textContent = 'Path';
@@ -279,10 +307,31 @@ export function attachPath(core, panel) {
   });
 }
 
+function pathOf(panel) {
+  if (!paths.has(panel)) paths.set(panel, new PathPanel(cores.get(panel), panel));
+  return paths.get(panel);
+}
+
+// The Path panel of a shown class panel, while not shown itself, is built
+// and kept drawn hidden in idle moments, so that Ctrl+L or the Path button
+// only shows it and writes what changed since the last idle moment. A class
+// panel hidden or discarded by then is left as it is.
+function prepareWhileIdle(panel) {
+  if (preparing.has(panel)) return;
+  preparing.add(panel);
+  idle(() => {
+    preparing.delete(panel);
+    if (!panel.visible || !panel.window.isConnected) return;
+    const path = pathOf(panel);
+    if (!path.visible) path.prepare();
+  });
+}
+
 // After every change: a shown Path panel follows its class panel's plan,
-// and is hidden with it.
+// and is hidden with it; a hidden one is prepared while idle.
 export function syncPath(panel) {
   const path = paths.get(panel);
+  if (panel.visible && !path?.visible) prepareWhileIdle(panel);
   if (!path) return;
   if (!panel.visible && path.visible) {
     path.window.hidden = true;
