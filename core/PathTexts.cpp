@@ -33,18 +33,19 @@ std::string ArrivesText(const ClassProfile& profile, const PathRow& row) {
 }
 
 std::string LongestArrivalText(const ClassProfile& profile) {
+    // The first of the longest; a text is built only when it is longer.
     std::string longest;
-    const auto consider = [&](std::string text) {
-        if (text.size() > longest.size()) longest = std::move(text);
+    const auto consider = [&](std::string_view caption, std::string_view joint, std::string_view item) {
+        if (caption.size() + joint.size() + item.size() > longest.size())
+            longest = std::string(caption).append(joint).append(item);
     };
     for (const SpecLine& spec : profile.lines) {
-        const std::string caption(spec.caption);
-        if (spec.gateLevel > kFirstLevel) consider(caption + " opens");
+        const bool gated = spec.gateLevel > kFirstLevel;
+        if (gated) consider(spec.caption, " opens", {});
         if (!spec.abilityTable) continue;
         for (const AbilityRange& range : spec.abilityTable->rows) {
             const std::string text = LookupAbility(*spec.abilityTable, range.lowest);
-            for (std::string_view item : AbilityItems(text))
-                consider(caption + (spec.gateLevel > kFirstLevel ? " opens: " : ": ") + std::string(item));
+            for (std::string_view item : AbilityItems(text)) consider(spec.caption, gated ? " opens: " : ": ", item);
         }
     }
     return longest;

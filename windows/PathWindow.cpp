@@ -17,13 +17,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QShortcut>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -94,8 +95,9 @@ public:
     // Gives each row what ResizeToContents would: the tallest of its cells,
     // each measured at its column's width as it wraps, and of its header
     // section. A text of digits alone never wraps and is as high as any
-    // other in its font, so one such cell of each font is measured in a fit;
-    // the header's sections (the rows' numbers) likewise once.
+    // other in its font, so one such cell of each font is measured in a fit,
+    // and likewise one empty cell of each font (a level where nothing
+    // arrives); the header's sections (the rows' numbers) once.
     void fitRowsToContents() {
         QHeaderView& rows = *verticalHeader();
         if (rowCount() == 0) return;
@@ -109,23 +111,31 @@ public:
             const QModelIndex index = model()->index(row, column);
             return itemDelegateForIndex(index)->sizeHint(option, index).height();
         };
-        std::vector<std::pair<QFont, int>> digitsHeights;  // of this fit
+        struct OneLine {
+            QFont font;
+            bool empty;
+            int height;
+        };
+        std::vector<OneLine> oneLineHeights;  // of this fit
         const int section = rows.sectionSizeHint(0);
         for (int row = 0; row < rowCount(); ++row) {
             int height = 0;
             for (int column = 0; column < columnCount(); ++column) {
                 if (isColumnHidden(column)) continue;
                 const QTableWidgetItem* cell = item(row, column);
-                if (!cell || !IsDigits(cell->text())) {
+                const QString text = cell ? cell->text() : QString();
+                const bool empty = text.isEmpty();
+                if (!cell || !(empty || IsDigits(text))) {
                     height = std::max(height, measure(row, column));
                     continue;
                 }
                 const QFont font = cell->font().resolve(this->font());
-                auto known = std::find_if(digitsHeights.begin(), digitsHeights.end(),
-                                          [&font](const auto& measured) { return measured.first == font; });
-                if (known == digitsHeights.end())
-                    known = digitsHeights.insert(digitsHeights.end(), {font, measure(row, column)});
-                height = std::max(height, known->second);
+                auto known = std::find_if(oneLineHeights.begin(), oneLineHeights.end(), [&](const OneLine& measured) {
+                    return measured.empty == empty && measured.font == font;
+                });
+                if (known == oneLineHeights.end())
+                    known = oneLineHeights.insert(oneLineHeights.end(), {font, empty, measure(row, column)});
+                height = std::max(height, known->height);
             }
             rows.resizeSection(row, std::clamp(std::max(height + grid, section), rows.minimumSectionSize(),
                                                rows.maximumSectionSize()));
@@ -221,9 +231,8 @@ PathWindow::PathWindow(PlannerWindow& planner)
             ShowPlanMenu(m_planner, focus->mapToGlobal(focus->rect().center()));
         });
     connect(&m_planner, &PlannerWindow::planChanged, this, &PathWindow::follow);
+    // Sized and placed when first shown (showBeside).
     m_beside = new BesidePlacement(*this, m_planner, kNarrowest);
-
-    resize(preferredSize());
     follow();
 }
 
@@ -376,13 +385,14 @@ void PathWindow::fitColumns() {
     // give them: the widest of the header and every cell. A cell's width is
     // its text's plus the same margins for every cell of one font, so only
     // the widest text of each font is measured as a cell; the others are
-    // compared by their text alone, each text of a column once (a line's
-    // spec level repeats down the column).
+    // compared by their text alone, each text of a font once in a fit (a
+    // line's spec level repeats down its column, and the same numbers recur
+    // across the columns).
     struct FontGroup {
         QFont font;
         QFontMetricsF metrics;
-        QSet<QString> texts;  // of this column
-        QTableWidgetItem* widest = nullptr;
+        QHash<QString, qreal> widths;  // of the texts met in this fit
+        QTableWidgetItem* widest = nullptr;  // of the column
         qreal widestText = -1;
     };
     std::vector<FontGroup> groups;  // the cells' fonts: plain and bold
@@ -390,7 +400,6 @@ void PathWindow::fitColumns() {
     const int grid = m_table->showGrid() ? 1 : 0;
     for (int column = 0; column < m_table->columnCount() - 1; ++column) {
         for (FontGroup& group : groups) {
-            group.texts.clear();
             group.widest = nullptr;
             group.widestText = -1;
         }
@@ -402,11 +411,11 @@ void PathWindow::fitColumns() {
             if (group == groups.end())
                 group = groups.insert(groups.end(), FontGroup{font, QFontMetricsF(font), {}, nullptr, -1});
             const QString text = cell->text();
-            if (group->texts.contains(text)) continue;
-            group->texts.insert(text);
-            const qreal width = group->metrics.horizontalAdvance(text);
-            if (width > group->widestText) {
-                group->widestText = width;
+            auto width = group->widths.constFind(text);
+            if (width == group->widths.cend())
+                width = group->widths.insert(text, group->metrics.horizontalAdvance(text));
+            if (*width > group->widestText) {
+                group->widestText = *width;
                 group->widest = cell;
             }
         }
@@ -467,8 +476,15 @@ void PathWindow::follow() {
         const std::vector<GoalChoice> choices = GoalChoices(m_profile, line, arrivals);
         const QSignalBlocker blocker(want);
         if (want.count() != static_cast<int>(choices.size())) {
+            // Put in at once, as the list's own addItems does, each with its skill.
+            QList<QStandardItem*> items;
+            for (const GoalChoice& choice : choices) {
+                auto* item = new QStandardItem(ToQString(choice.text));
+                item->setData(choice.skill, Qt::UserRole);
+                items.push_back(item);
+            }
             want.clear();
-            for (const GoalChoice& choice : choices) want.addItem(ToQString(choice.text), choice.skill);
+            static_cast<QStandardItemModel*>(want.model())->invisibleRootItem()->appendRows(items);
         } else {
             for (std::size_t i = 0; i < choices.size(); ++i)
                 want.setItemText(static_cast<int>(i), ToQString(choices[i].text));
