@@ -137,7 +137,7 @@ class PathWindowTest : public QObject {
 private slots:
     void cleanup() { m_window.reset(); }
 
-    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontOrPlanChange_data() {
+    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontPlanOrWidthChange_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("changed");
         QTest::newRow("bard, 45 rows") << "Bard 50 Regrowth=50 Nurture=2 Music=34 Blades=6 Blunts=1"
@@ -149,12 +149,19 @@ private slots:
         QTest::newRow("caster") << "Eldritch 25 Void=20 Vacuumancy=10" << "Eldritch 45 Void=40 Vacuumancy=20";
         QTest::newRow("over budget") << "Bard 50 Regrowth=50 Music=35" << "Bard 30 Regrowth=20 Nurture=5 Music=18";
     }
-    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontOrPlanChange() {
+    void sizedAsTheToolkitsOwnFitsOnOpeningAndAfterAFontPlanOrWidthChange() {
         QFETCH(QString, code);
         QFETCH(QString, changed);
         open(code);
         PathWindow& path = openPath();
         QVERIFY(QTest::qWaitForWindowExposed(&path));
+        verifyToolkitFits(path);
+        if (QTest::currentTestFailed()) return;
+        // Narrower, Arrives wraps into more lines and its rows grow with it.
+        const int wide = path.width();
+        path.resize(path.minimumSizeHint().width(), path.height());
+        QCoreApplication::processEvents();
+        QVERIFY(path.width() < wide);
         verifyToolkitFits(path);
         if (QTest::currentTestFailed()) return;
         QFont larger = path.font();
