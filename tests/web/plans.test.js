@@ -488,6 +488,32 @@ describe('storage that fails', () => {
     await context.close();
   });
 
+  test('a read cut off by the browser closing the storage under it is read again, and the save goes on', async () => {
+    const context = await freshContext();
+    const page = await context.newPage();
+    page.on('pageerror', (error) => { throw error; });
+    // The next transaction never ends, as one begun just before the browser
+    // closed the connection; the connection's close event follows.
+    await page.evaluateOnNewDocument(() => {
+      const real = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function transaction(...args) {
+        if (!window.cutNextTransaction) return real.apply(this, args);
+        window.cutNextTransaction = false;
+        setTimeout(() => this.dispatchEvent(new Event('close')), 50);
+        return { objectStore: () => ({ get: () => ({}), put: () => {} }), abort: () => {} };
+      };
+    });
+    const code = codeOf('Eldritch', '20', 'Void=10');
+    await page.goto(`${server.url}${hashOf(code)}`);
+    await page.waitForSelector('#cmdPlans');
+    await openPlans(page);
+    await page.evaluate(() => { window.cutNextTransaction = true; });
+    await saveShown(page, 'kept');
+    await answered(page, "Saved 'kept'.");
+    assert.deepEqual(await names(page), ['kept']);
+    await context.close();
+  });
+
   test('storage disabled (a private window, site data blocked): one line, and the page works on', async () => {
     const context = await freshContext();
     const page = await context.newPage();

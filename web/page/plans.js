@@ -21,11 +21,13 @@ const STORAGE_NAME = `skillcalc plans ${new URL('.', location.href).pathname}`;
 const STORE = 'plans';
 const TEXT = 'text';          // the plans file's text
 const EXPORTED = 'exported';  // the text as it was last exported
+const CLOSED = 'ConnectionClosedError';  // a connection the browser closed under a transaction
 
 // The plans file's text in IndexedDB.
 class PlanStorage {
   constructor() {
     this.database = null;
+    this.pending = new WeakMap();  // open connection -> ends of its transactions under way
     this.channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(STORAGE_NAME) : null;
   }
 
@@ -37,8 +39,14 @@ class PlanStorage {
         request.onsuccess = () => {
           const database = request.result;
           // Closed by the browser (its data cleared) or by a newer page:
-          // opened again at the next use.
-          database.onclose = () => { this.database = null; };
+          // opened again at the next use. A transaction begun on it just
+          // before the browser closed it may never end: it is ended here.
+          const pending = new Set();
+          this.pending.set(database, pending);
+          database.onclose = () => {
+            this.database = null;
+            for (const end of pending) end();
+          };
           database.onversionchange = () => {
             database.close();
             this.database = null;
@@ -54,14 +62,43 @@ class PlanStorage {
 
   // Runs `work(store)` in one transaction; resolves with what it returned
   // once the transaction is committed, rejects with why it was not.
+  // A transaction cut off by the browser closing the connection (its data
+  // cleared while the page is open) committed nothing: it is run once more
+  // on a new connection.
   async transaction(mode, work) {
+    try {
+      return await this.transactionOnce(mode, work);
+    } catch (error) {
+      if (error?.name !== CLOSED) throw error;
+      return this.transactionOnce(mode, work);
+    }
+  }
+
+  async transactionOnce(mode, work) {
     const database = await this.open();
+    const pending = this.pending.get(database);
     return new Promise((resolve, reject) => {
-      const transaction = database.transaction(STORE, mode);
+      let transaction;
+      try {
+        transaction = database.transaction(STORE, mode);
+      } catch (error) {
+        // Closed already, its close event still to come.
+        if (error?.name === 'InvalidStateError') this.database = null;
+        reject(error?.name === 'InvalidStateError' ? new DOMException('The connection was closed.', CLOSED) : error);
+        return;
+      }
       let result;
       let failure = null;
-      transaction.oncomplete = () => resolve(result);
-      transaction.onabort = () => reject(failure ?? transaction.error);
+      const end = () => reject(new DOMException('The connection was closed.', CLOSED));
+      pending.add(end);
+      transaction.oncomplete = () => {
+        pending.delete(end);
+        resolve(result);
+      };
+      transaction.onabort = () => {
+        pending.delete(end);
+        reject(failure ?? transaction.error);
+      };
       try {
         result = work(transaction.objectStore(STORE), (error) => {
           failure = error;
