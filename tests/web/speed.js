@@ -101,10 +101,11 @@ performance.mark('picker-shown');
 // button builds a plain table of the core's path answer in one piece, and
 // each later change of the plan asks the core for that answer again and
 // rewrites the cells that differ from those it drew. No priority list, no
-// goals part, no Path panel code. With `goals`, each change also asks the
-// core for the goal choices and the goal answer with the arguments the Path
-// panel passes (every line's "any"), as the shown Path panel must on every
-// step, and draws nothing of them.
+// goals part, no Path panel code. With `goals`, each change asks the core
+// for what a shown Path panel must follow on every step: the path with the
+// goal choices (the one answer the page asks for both) and the goal answer,
+// with the Path panel's arguments (every line's "any"); it draws nothing of
+// the goals.
 function plainTablePage(picker, goals) {
   return `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>plain table</title>
 <link rel="stylesheet" href="style.css"><link rel="stylesheet" href="path.css">
@@ -139,8 +140,8 @@ function addRow() {
   tr.insertCell().className = 'arrives';
 }
 function drawTable() {
-  const rows = rowsOf(JSON.parse(panel.planner.path(priority)));
-  ${goals ? 'panel.planner.goalChoices(priority); panel.planner.goal(wants);' : ''}
+  const rows = rowsOf(JSON.parse(${goals ? 'panel.planner.pathAndChoices(priority)' : 'panel.planner.path(priority)'}));
+  ${goals ? 'panel.planner.goal(wants);' : ''}
   while (body.rows.length > rows.length) body.lastElementChild.remove();
   while (body.rows.length < rows.length) addRow();
   rows.forEach((row, r) => row.forEach(([text, bold], c) => {
