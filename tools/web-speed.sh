@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the browser edition in headless Chromium beside a blank page and
-# a floor page (the same DOM built without the core), in one run: navigation
-# to the picker, the eight-line class's button, a slider change, the Path
-# panel's first open and a slider change with it shown. Prints a Markdown
-# table of medians and ratios.
+# Measures the browser edition in headless Chromium beside a blank page, a
+# floor page (the same DOM built without the core) and two plain table pages
+# (the page's core and class panel, the path drawn in a plain table), in one
+# run: navigation to the picker, the eight-line class's button, a slider
+# change, the Path panel's first open and a slider change with it shown.
+# Prints a Markdown table of medians and ratios.
 # Usage: tools/web-speed.sh [RUNS [TRACE.json]]   (TRACE.json: Chrome's trace of one run)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -49,7 +49,7 @@ EMSCRIPTEN_BINDINGS(skillcalc) {
         .function("explanation", &WebPlanner::explanation)
         .function("path", &skillcalc::web::PathOf)
         .function("pathTable", &skillcalc::web::PathTableOf)
-        .function("goalChoices", &skillcalc::web::GoalChoicesOf)
+        .function("pathAndChoices", &skillcalc::web::PathAndChoicesOf)
         .function("goal", &skillcalc::web::GoalOf)
         .function("markdown", &skillcalc::web::PlanMarkdownOf)
         .function("bbcode", &skillcalc::web::PlanBBCodeOf);

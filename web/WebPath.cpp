@@ -85,34 +85,25 @@ std::string PathTextsJson(const std::string& className) {
     });
 }
 
-std::string PathOf(const WebPlanner& planner, const std::string& priority) {
-    const LevellingPathResult path = PathFor(planner, Priority(priority));
-    if (!path.error.empty()) return Dump({{"error", NoPathText(path)}});
+namespace {
+
+// The path answer's fields for a path found.
+Json PathAnswer(const ClassProfile& profile, const LevellingPathResult& path) {
     // Beside the rows, as the windows' table shows them: each row's arrivals
     // as one text, and which lines rise there.
     Json arrives = Json::array();
     Json rises = Json::array();
     for (std::size_t r = 0; r < path.rows.size(); ++r) {
-        arrives.push_back(ArrivesText(*planner.plan()->profile, path.rows[r]));
+        arrives.push_back(ArrivesText(profile, path.rows[r]));
         Json risen = Json::array();
         for (std::size_t line = 0; line < path.rows[r].skills.size(); ++line) risen.push_back(RisesAt(path, r, line));
         rises.push_back(std::move(risen));
     }
-    return Dump({{"path", PathJson(*planner.plan()->profile, path)},
-                 {"arrives", std::move(arrives)},
-                 {"rises", std::move(rises)}});
+    return {{"path", PathJson(profile, path)}, {"arrives", std::move(arrives)}, {"rises", std::move(rises)}};
 }
 
-std::string PathTableOf(const WebPlanner& planner, const std::string& priority) {
-    if (!planner.plan()) return {};
-    const std::vector<std::size_t> order = Priority(priority);
-    return PathTable(*planner.plan()->profile, PathFor(planner, order), order);
-}
-
-std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority) {
-    if (!planner.plan()) return "null";
-    const ClassProfile& profile = *planner.plan()->profile;
-    const AbilityArrivals arrivals = AbilityArrivalLevels(profile, PathFor(planner, Priority(priority)));
+Json GoalChoiceLists(const ClassProfile& profile, const LevellingPathResult& path) {
+    const AbilityArrivals arrivals = AbilityArrivalLevels(profile, path);
     Json lists = Json::array();
     for (std::size_t line = 0; line < profile.lines.size(); ++line) {
         Json choices = Json::array();
@@ -120,7 +111,31 @@ std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority
             choices.push_back({{"text", choice.text}, {"skill", choice.skill}});
         lists.push_back(std::move(choices));
     }
-    return Dump(lists);
+    return lists;
+}
+
+}  // namespace
+
+std::string PathOf(const WebPlanner& planner, const std::string& priority) {
+    const LevellingPathResult path = PathFor(planner, Priority(priority));
+    if (!path.error.empty()) return Dump({{"error", NoPathText(path)}});
+    return Dump(PathAnswer(*planner.plan()->profile, path));
+}
+
+// One path serves both answers: finding it is most of the work of each.
+std::string PathAndChoicesOf(const WebPlanner& planner, const std::string& priority) {
+    const LevellingPathResult path = PathFor(planner, Priority(priority));
+    if (!planner.plan()) return Dump({{"error", NoPathText(path)}, {"choices", Json::array()}});
+    const ClassProfile& profile = *planner.plan()->profile;
+    Json answer = path.error.empty() ? PathAnswer(profile, path) : Json{{"error", NoPathText(path)}};
+    answer["choices"] = GoalChoiceLists(profile, path);
+    return Dump(answer);
+}
+
+std::string PathTableOf(const WebPlanner& planner, const std::string& priority) {
+    if (!planner.plan()) return {};
+    const std::vector<std::size_t> order = Priority(priority);
+    return PathTable(*planner.plan()->profile, PathFor(planner, order), order);
 }
 
 std::string GoalOf(const WebPlanner& planner, const std::string& wanted) {

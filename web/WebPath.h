@@ -22,9 +22,10 @@ std::string PathTextsJson(const std::string& className);
 std::string PathOf(const WebPlanner& planner, const std::string& priority);
 // The path as the plan tool's table, or why there is none.
 std::string PathTableOf(const WebPlanner& planner, const std::string& priority);
-// For each line, its goal list: [[{"text", "skill"}, ...], ...], "any" first
-// (skill 0), with the levels where the path in `priority` reaches each row.
-std::string GoalChoicesOf(const WebPlanner& planner, const std::string& priority);
+// PathOf's answer with, under "choices", each line's goal list:
+// [[{"text", "skill"}, ...], ...], "any" first (skill 0), with the levels
+// where that path reaches each row; both from one finding of the path.
+std::string PathAndChoicesOf(const WebPlanner& planner, const std::string& priority);
 // `wanted` is a JSON array of one spec level per line (0: any). What the two
 // Apply buttons would do to the planner's plan: {"answer", "keepingAnswer",
 // "canApply", "canApplyKeeping", "changes", "keepingChanges"}, with "apply"

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How fast the page is, measured in headless Chromium in one run beside two
-// reference pages: a blank page (one module script, one button that shows a
-// div) and a floor page that builds the same DOM as the page in plain
-// JavaScript, without the core: the same style sheets, the same picker, the
-// panel's markup inserted on a click, a slider change that writes the texts
-// such a change changes, and on the panel's Path button a plain table of the
-// levelling path (the same rows and cells as the page's Path panel shows,
-// taken from its answers) that later changes rewrite where they differ.
+// How fast the page is, measured in headless Chromium in one run beside
+// reference pages, each in its turn: a blank page (one module script, one
+// button that shows a div); a floor page that builds the same DOM as the
+// page in plain JavaScript, without the core: the same style sheets, the
+// same picker, the panel's markup inserted on a click, a slider change that
+// writes the texts such a change changes, and on the panel's Path button a
+// plain table of the levelling path (the same rows and cells as the page's
+// Path panel shows, taken from its answers) that later changes rewrite where
+// they differ; and two plain table pages, which load the page's core and
+// class panel and draw the core's path answer into that plain table, one
+// also asking for the goal answers a shown Path panel follows.
 // Measured: navigation to a painted, usable picker; the eight-line class's
 // button to the end of its frame; a slider change with no Path panel ever
 // opened; the Path panel's first open; a slider change with the Path panel
-// shown, each to the end of its frame. This measures; it asserts nothing.
+// shown, each to the end of its frame. This measures; it asserts only that
+// the plain table pages show the page's path.
 //
 // node speed.js [RUNS] [TRACE.json]   with SKILLCALC_WEB_PAGE set (tools/web-speed.sh)
 
@@ -86,6 +90,98 @@ document.addEventListener('change', (event) => {
   if (!body) return;
   rows.forEach((row, r) => fill(body.rows[r], row));
 });
+for (const button of document.querySelectorAll('#frmMain button')) button.disabled = false;
+performance.mark('picker-shown');
+</script></head><body><div id="fit"><main id="stage">${picker}<div id="panels"></div></main></div></body></html>`;
+}
+
+// The plain table page: the page's own core (its module, its binding and
+// the same loading) and its own class panel (panel.js), made and laid out
+// hidden once the core is loaded, as the page prepares its panels; the Path
+// button builds a plain table of the core's path answer in one piece, and
+// each later change of the plan asks the core for that answer again and
+// rewrites the cells that differ from those it drew. No priority list, no
+// goals part, no Path panel code. With `goals`, each change asks the core
+// for what a shown Path panel must follow on every step: the path with the
+// goal choices (the one answer the page asks for both) and the goal answer,
+// with the Path panel's arguments (every line's "any"); it draws nothing of
+// the goals.
+function plainTablePage(picker, goals) {
+  return `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>plain table</title>
+<link rel="stylesheet" href="style.css"><link rel="stylesheet" href="path.css">
+<script type="module">
+import { PlannerPanel } from './panel.js';
+import createSkillcalc from './skillcalc.js';
+const core = await new Promise((resolve, reject) => {
+  const instantiateWasm = (imports, receive) => {
+    WebAssembly.instantiateStreaming(fetch(new URL('skillcalc.wasm', import.meta.url)), imports)
+      .then(({ instance, module }) => receive(instance, module), reject);
+    return {};
+  };
+  createSkillcalc({ instantiateWasm }).then(resolve, reject);
+});
+const catalogue = JSON.parse(core.catalogue());
+document.documentElement.style.setProperty('--warning', catalogue.colours.warning);
+document.documentElement.style.setProperty('--warning-stronger', catalogue.colours.warningStronger);
+const texts = JSON.parse(core.pathTexts('${CLASS}'));
+const priority = JSON.stringify(texts.lines.map((_, i) => i));
+const wants = JSON.stringify(texts.lines.map(() => 0));
+let body = null;
+let drawn = [];  // each row's [text, bold] cells as drawn, the level first
+function rowsOf(answer) {
+  return (answer.path ?? []).map((row, r) => [
+    [String(row.level), false], ...row.skills.map((skill, line) => [String(skill), answer.rises[r][line]]),
+    [String(row.pointsLeft), false], [answer.arrives[r], false]]);
+}
+function addRow() {
+  const tr = body.insertRow();
+  tr.appendChild(document.createElement('th')).scope = 'row';
+  for (let i = 0; i <= texts.lines.length; ++i) tr.insertCell().className = 'number';
+  tr.insertCell().className = 'arrives';
+}
+function drawTable() {
+  const rows = rowsOf(JSON.parse(${goals ? 'panel.planner.pathAndChoices(priority)' : 'panel.planner.path(priority)'}));
+  ${goals ? 'panel.planner.goal(wants);' : ''}
+  while (body.rows.length > rows.length) body.lastElementChild.remove();
+  while (body.rows.length < rows.length) addRow();
+  rows.forEach((row, r) => row.forEach(([text, bold], c) => {
+    const was = drawn[r]?.[c];
+    const cell = body.rows[r].cells[c];
+    if (was?.[0] !== text) cell.textContent = text;
+    if ((was?.[1] ?? false) !== bold) cell.classList.toggle('rises', bold);
+  }));
+  drawn = rows;
+}
+function buildTable() {
+  if (body) return;
+  const section = document.createElement('section');
+  section.className = 'window path-window';
+  const scroller = section.appendChild(document.createElement('div'));
+  scroller.className = 'path-table';
+  const table = scroller.appendChild(document.createElement('table'));
+  const top = table.createTHead().insertRow();
+  for (const text of [texts.level, ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]) {
+    const th = top.appendChild(document.createElement('th'));
+    th.scope = 'col';
+    th.textContent = text;
+  }
+  body = table.createTBody();
+  drawTable();
+  document.getElementById('fit').after(section);
+}
+const panel = new PlannerPanel(core, JSON.parse(core.classWindow('${CLASS}')), catalogue, {
+  onChange: () => { if (body) drawTable(); }, onExplain: () => {}, onClose: () => {},
+});
+const pathButton = panel.window.querySelector('.caption').appendChild(document.createElement('button'));
+pathButton.type = 'button';
+pathButton.className = 'path-open';
+pathButton.textContent = 'Path';
+pathButton.addEventListener('click', buildTable);
+document.getElementById('panels').append(panel.window);
+panel.window.style.contentVisibility = 'visible';
+void panel.window.offsetHeight;
+panel.window.style.contentVisibility = '';
+document.getElementById('cmd${CLASS}').addEventListener('click', () => { panel.window.hidden = !panel.window.hidden; });
 for (const button of document.querySelectorAll('#frmMain button')) button.disabled = false;
 performance.mark('picker-shown');
 </script></head><body><div id="fit"><main id="stage">${picker}<div id="panels"></div></main></div></body></html>`;
@@ -199,12 +295,37 @@ try {
     await settle();
     return controls(page);
   };
+  extra['/plain.html'] = plainTablePage(pickerMarkup, false);
+  extra['/plain-goals.html'] = plainTablePage(pickerMarkup, true);
   const kinds = {
     page: [server.url, atFifty],
     floor: [`${server.url}floor.html`, controls],
+    plain: [`${server.url}plain.html`, atFifty],
+    plainGoals: [`${server.url}plain-goals.html`, atFifty],
     blank: [`${server.url}blank.html`, async () => ['#slider']],
   };
-  const runs = { page: [], floor: [], blank: [] };
+  const runs = Object.fromEntries(Object.keys(kinds).map((kind) => [kind, []]));
+
+  // The plain table pages must show the path the page shows after the same
+  // steps, or their figures say nothing.
+  for (const kind of ['plain', 'plainGoals']) {
+    const page = await chromium.browser.newPage();
+    await page.goto(kinds[kind][0]);
+    await page.waitForFunction(() => performance.getEntriesByName('picker-shown').length > 0);
+    await page.click(`#cmd${CLASS}`);
+    const [slider, pathButton] = await atFifty(page);
+    await changeToFrame(page, slider);
+    await page.click(pathButton);
+    await changeToFrame(page, slider);
+    const shown = await page.$eval('.path-window table', (table) => ({
+      head: [...table.tHead.rows[0].cells].map((cell) => cell.textContent),
+      rows: [...table.tBodies[0].rows].map((tr) => [...tr.cells].map((cell) => [cell.textContent, cell.classList.contains('rises')])),
+    }));
+    await page.close();
+    if (JSON.stringify(shown) !== JSON.stringify({ head: opened.head, rows: after.rows })) {
+      throw new Error(`${kind}.html does not show the page's path after the same steps`);
+    }
+  }
   const run = (kind) => measure(chromium.browser, ...kinds[kind]);
   for (const kind of Object.keys(kinds)) await run(kind);  // warm the browser once on each
   for (let i = 0; i < RUNS; ++i) for (const kind of Object.keys(kinds)) runs[kind].push(await run(kind));
@@ -238,14 +359,16 @@ try {
   const ms = (value) => (value === undefined ? '\u2013' : value.toFixed(1));
   const ratio = (a, b) => (a === undefined || b === undefined ? '\u2013' : (a / b).toFixed(2));
   console.log(`Median of ${RUNS} runs each, headless Chromium ${await chromium.browser.version()}:\n`);
-  console.log('| measurement | page (ms) | floor page (ms) | blank page (ms) | page / floor | page / blank |');
-  console.log('|---|---:|---:|---:|---:|---:|');
+  console.log('| measurement | page (ms) | floor page (ms) | plain table (ms) | plain table + goal answers (ms) | blank page (ms) '
+    + '| page / floor | page / plain table | page / plain table + goal answers | page / blank |');
+  console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|');
   for (const [what, key] of rows) {
-    const [page, floor, blank] = ['page', 'floor', 'blank'].map((kind) => {
+    const [page, floor, plain, plainGoals, blank] = ['page', 'floor', 'plain', 'plainGoals', 'blank'].map((kind) => {
       const values = runs[kind].map((result) => result[key]).filter((value) => value !== undefined);
       return values.length ? median(values) : undefined;
     });
-    console.log(`| ${what} | ${ms(page)} | ${ms(floor)} | ${ms(blank)} | ${ratio(page, floor)} | ${ratio(page, blank)} |`);
+    console.log(`| ${what} | ${ms(page)} | ${ms(floor)} | ${ms(plain)} | ${ms(plainGoals)} | ${ms(blank)} `
+      + `| ${ratio(page, floor)} | ${ratio(page, plain)} | ${ratio(page, plainGoals)} | ${ratio(page, blank)} |`);
   }
   if (TRACE) console.log(`\nTrace of one run of the page: ${TRACE} (open it in Chromium's performance panel)`);
 } finally {

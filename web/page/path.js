@@ -185,20 +185,18 @@ class PathPanel {
       this.listed = priority;
     }
 
-    const pathAnswer = this.panel.planner.path(priority);
-    if (this.pathDrawn !== pathAnswer) {
-      const answer = JSON.parse(pathAnswer);
+    // The path and the goal lists in one answer: the core finds the path once for both.
+    const answerText = this.panel.planner.pathAndChoices(priority);
+    if (this.drawnAnswer !== answerText) {
+      const answer = JSON.parse(answerText);
       write(this.message, answer.error ?? '');
       this.message.hidden = !answer.error;
       this.drawRows(answer.path ?? [], answer.arrives ?? [], answer.rises ?? []);
       // With no path, no empty header row either.
       this.table.tHead.hidden = !answer.path?.length;
-      this.pathDrawn = pathAnswer;
+      this.drawChoices(answer.choices);
+      this.drawnAnswer = answerText;
     }
-
-    const choicesAnswer = this.panel.planner.goalChoices(priority);
-    if (this.choicesDrawn !== choicesAnswer) this.drawChoices(JSON.parse(choicesAnswer));
-    this.choicesDrawn = choicesAnswer;
     this.showGoal();
   }
 
