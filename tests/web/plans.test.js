@@ -505,6 +505,7 @@ describe('storage that fails', () => {
     });
     const code = codeOf('Eldritch', '20', 'Void=10');
     await page.goto(`${server.url}${hashOf(code)}`);
+    await page.waitForSelector('body[data-ready]');
     await page.waitForSelector('#cmdPlans');
     await openPlans(page);
     await page.evaluate(() => { window.cutNextTransaction = true; });

@@ -89,7 +89,14 @@ class PlanStorage {
       }
       let result;
       let failure = null;
-      const end = () => reject(new DOMException('The connection was closed.', CLOSED));
+      const closed = new DOMException('The connection was closed.', CLOSED);
+      // Ended at the connection's close: aborted, so it commits nothing and
+      // can run again; one too far on to abort ends on its own.
+      const end = () => {
+        try { transaction.abort(); } catch { return; }
+        failure = closed;
+        reject(closed);
+      };
       pending.add(end);
       transaction.oncomplete = () => {
         pending.delete(end);
