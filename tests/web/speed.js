@@ -36,6 +36,23 @@ performance.mark('picker-shown');
 </script></head><body><button id="cmd${CLASS}">${CLASS}</button><div id="panel" hidden>panel</div>
 <input type="range" id="slider"><output id="value"></output></body></html>`;
 
+// Both floor pages' plain table: a section as the Path panel's, a table with
+// the column headers `head` and no rows yet.
+const PLAIN_TABLE = `function plainTable(head) {
+  const section = document.createElement('section');
+  section.className = 'window path-window';
+  const scroller = section.appendChild(document.createElement('div'));
+  scroller.className = 'path-table';
+  const table = scroller.appendChild(document.createElement('table'));
+  const top = table.createTHead().insertRow();
+  for (const text of head) {
+    const th = top.appendChild(document.createElement('th'));
+    th.scope = 'col';
+    th.textContent = text;
+  }
+  return { section, table };
+}`;
+
 // The floor page: the page's markup and style sheets, the panel built from
 // its markup on the click; on each slider change the same texts written as
 // the page writes them, and the plain path table, once built, rewritten
@@ -57,18 +74,9 @@ const fill = (tr, row) => row.forEach(([text, bold], i) => {
   if (cell.textContent !== text) cell.textContent = text;
   if (i > 0 && cell.classList.contains('rises') !== bold) cell.classList.toggle('rises', bold);
 });
+${PLAIN_TABLE}
 function buildTable(rows) {
-  const section = document.createElement('section');
-  section.className = 'window path-window';
-  const scroller = section.appendChild(document.createElement('div'));
-  scroller.className = 'path-table';
-  const table = scroller.appendChild(document.createElement('table'));
-  const top = table.createTHead().insertRow();
-  for (const text of head) {
-    const th = top.appendChild(document.createElement('th'));
-    th.scope = 'col';
-    th.textContent = text;
-  }
+  const { section, table } = plainTable(head);
   body = table.createTBody();
   for (const row of rows) {
     const tr = body.insertRow();
@@ -152,19 +160,10 @@ function drawTable() {
   }));
   drawn = rows;
 }
+${PLAIN_TABLE}
 function buildTable() {
   if (body) return;
-  const section = document.createElement('section');
-  section.className = 'window path-window';
-  const scroller = section.appendChild(document.createElement('div'));
-  scroller.className = 'path-table';
-  const table = scroller.appendChild(document.createElement('table'));
-  const top = table.createTHead().insertRow();
-  for (const text of [texts.level, ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]) {
-    const th = top.appendChild(document.createElement('th'));
-    th.scope = 'col';
-    th.textContent = text;
-  }
+  const { section, table } = plainTable([texts.level, ...texts.lines.map((line) => line.caption), texts.pointsLeft, texts.arrives]);
   body = table.createTBody();
   drawTable();
   document.getElementById('fit').after(section);
