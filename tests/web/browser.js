@@ -57,3 +57,14 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     },
   };
 }
+
+// launch(), or the test file ends as skipped (status 77, which CTest reads
+// as a skip) with `reason` and why the browser could not start.
+export async function launchOrSkip(size, reason = 'Chromium cannot start here') {
+  try {
+    return await launch(size);
+  } catch (error) {
+    console.log(`skipped: ${reason}: ${String(error.message).split('\n')[0]}`);
+    process.exit(77);
+  }
+}

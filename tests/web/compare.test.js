@@ -18,7 +18,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
-import { launch } from './browser.js';
+import { launchOrSkip } from './browser.js';
 import { serve } from './server.js';
 import { askMoreContrast, assertAxeClean, assertFitsNarrow, pageDir, requireEnv } from './support.js';
 
@@ -26,13 +26,7 @@ const cli = requireEnv('SKILLCALC_CLI');
 const DESKTOP = { width: 1000, height: 800 };
 const PHONE = { width: 320, height: 640, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 
-let chromium;
-try {
-  chromium = await launch(DESKTOP);
-} catch (error) {
-  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
-  process.exit(77);
-}
+const chromium = await launchOrSkip(DESKTOP);
 const server = await serve(pageDir());
 const { browser } = chromium;
 after(async () => {

@@ -18,7 +18,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { launch } from './browser.js';
+import { launchOrSkip } from './browser.js';
 import { serve, TYPES } from './server.js';
 import {
   askMoreContrast, assertAxeClean, assertFitsNarrow, fullCatalogue, loadCore, measured, pageDir, requireEnv,
@@ -35,13 +35,7 @@ const TABLET = { width: 820, height: 1180, hasTouch: true, isMobile: true, devic
 const DESKTOP = { width: 1000, height: 560 };
 const settle = () => new Promise((resolve) => setTimeout(resolve, ADDRESS_SETTLES));
 
-let chromium;
-try {
-  chromium = await launch({ width: 1000, height: 560 });
-} catch (error) {
-  console.log(`skipped: the page tests cannot run here: ${String(error.message).split('\n')[0]}`);
-  process.exit(77);
-}
+const chromium = await launchOrSkip({ width: 1000, height: 560 }, 'the page tests cannot run here');
 const server = await serve(pageDir());
 const catalogue = fullCatalogue(await loadCore());
 const classOf = (name) => catalogue.classes.find((data) => data.name === name);

@@ -15,20 +15,14 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
-import { launch } from './browser.js';
+import { launchOrSkip } from './browser.js';
 import { serve } from './server.js';
 import { assertAxeClean, fullCatalogue, loadCore, mulberry32, pageDir, requireEnv } from './support.js';
 
 const cli = requireEnv('SKILLCALC_CLI');
 const PLANS_PER_CLASS = 3;
 
-let chromium;
-try {
-  chromium = await launch({ width: 1000, height: 800 });
-} catch (error) {
-  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
-  process.exit(77);
-}
+const chromium = await launchOrSkip({ width: 1000, height: 800 });
 const server = await serve(pageDir());
 const catalogue = fullCatalogue(await loadCore());
 const { browser } = chromium;

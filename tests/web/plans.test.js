@@ -18,7 +18,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch } from './browser.js';
+import { launchOrSkip } from './browser.js';
 import { serve } from './server.js';
 import { askMoreContrast, assertAxeClean, assertFitsNarrow, loadCore, pageDir, requireEnv } from './support.js';
 
@@ -27,13 +27,7 @@ const DESKTOP = { width: 1000, height: 800 };
 const PHONE = { width: 320, height: 640, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 const downloads = resolve('downloads');
 
-let chromium;
-try {
-  chromium = await launch(DESKTOP);
-} catch (error) {
-  console.log(`skipped: Chromium cannot start here: ${String(error.message).split('\n')[0]}`);
-  process.exit(77);
-}
+const chromium = await launchOrSkip(DESKTOP);
 const server = await serve(pageDir());
 const core = await loadCore();
 const { browser } = chromium;
